@@ -1,0 +1,16 @@
+# Third-party libraries, all from the packages in packages.txt.
+
+find_package(PkgConfig REQUIRED)
+foreach(module sdl2 glesv2 bullet openal freetype2 tbb cairo stb libutf8proc)
+  pkg_check_modules(${module} REQUIRED IMPORTED_TARGET ${module})
+endforeach()
+
+find_package(Boost 1.81 REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(meshoptimizer REQUIRED)
+find_package(nlohmann_json REQUIRED)
+
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
