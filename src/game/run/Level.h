@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace vantrel {
+
+class CameraPanPath;
+class Slingshot;
+class Track;
+class TrackTerrainLine;
+
+namespace Dorvan {
+class GPUTerrainGenerator;
+}
+
+/// The root of a level scene. It names the level's key objects and prepares them. Progress is measured along world z.
+class Level : public Component {
+public:
+    Handle<Track> track;  ///< optional
+    Handle<Slingshot> slingshot;
+    Handle<TrackTerrainLine> bestLine;
+    Handle<Transform> finish;
+    std::vector<Handle<CameraPanPath>> introCameraPaths;
+
+    float StartDistance() const;
+    float FinishDistance() const { return finish->Position().z; }
+    float Length() const { return FinishDistance() - StartDistance(); }
+    static float GetClosestDistance(const Vec3& position) { return position.z; }
+
+    /// Builds the road, then the terrain that it stamps, then the best-distance line that lies on both.
+    void Initialize();
+    /// Whether every running terrain generator has finished.
+    bool IsReady() const;
+    /// Ends when the level is ready or, with a warning, after `timeoutSeconds` of real time.
+    Routine WaitForReady(float timeoutSeconds) const;
+    /// Drapes the best-distance line over the ground, `distance` metres from the start.
+    void PlaceBestLine(float distance) const;
+
+private:
+    std::vector<Handle<Dorvan::GPUTerrainGenerator>> terrainGenerators;
+};
+
+}  // namespace vantrel
