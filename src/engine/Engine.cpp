@@ -2,12 +2,34 @@
 
 #include "engine/core/Hooks.h"
 #include "engine/math/Random.h"
+#include "engine/platform/Folders.h"
+#include "engine/platform/FrameLimiter.h"
+#include "engine/platform/PlatformSystem.h"
+#include "engine/scene/Application.h"
 
 namespace vantrel {
+namespace {
 
-Engine::Engine(const EngineOptions& options) : loop(options.playing) {
+PlatformSystem& AddPlatform(FrameLoop& loop, const EngineOptions& options) {
+    Folders::SetPersistentData(options.dataFolder);
+    const Window::Mode mode = options.headless ? Window::Mode::Headless : Window::Mode::Visible;
+    return loop.AddSystem<PlatformSystem>(options.title, options.screenSize, mode);
+}
+
+}  // namespace
+
+Engine::Engine(const EngineOptions& options) : loop(options.playing), platform(AddPlatform(loop, options)) {
     Random::Stream() = RandomStream(options.seed);
     StartupHook::RunAll();
+}
+
+void Engine::Run() {
+    FrameLimiter limiter;
+    while (!platform.QuitRequested()) RunFrame(limiter.WaitForNextFrame(Application::TargetFrameRate()));
+}
+
+void Engine::Resize(Vec2i screenSize) {
+    platform.Resize(screenSize);
 }
 
 }  // namespace vantrel

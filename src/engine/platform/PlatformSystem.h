@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/platform/Window.h"
+#include "engine/scene/System.h"
+
+namespace vantrel {
+
+/// The device's part in a frame: its events come in at the start, and the picture goes out at the end.
+class PlatformSystem : public System {
+public:
+    PlatformSystem(const std::string& title, Vec2i size, Window::Mode mode) : window(title, size, mode) {}
+
+    /// The window was closed, or the process was told to end.
+    bool QuitRequested() const;
+    void Resize(Vec2i size) { window.Resize(size); }
+
+private:
+    void BeginFrame() override;
+    void EndFrame() override;
+
+    Window window;
+    bool closed = false;
+};
+
+}  // namespace vantrel
