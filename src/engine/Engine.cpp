@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/ParticleSystem.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Hooks.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Folders.h"
@@ -20,6 +22,9 @@ PlatformSystem& AddPlatform(FrameLoop& loop, const EngineOptions& options) {
 
 Engine::Engine(const EngineOptions& options) : loop(options.playing), platform(AddPlatform(loop, options)) {
     Random::Stream() = RandomStream(options.seed);
+    const bool lacksSpeakers = options.headless && options.audio == AudioOutput::Speakers;
+    loop.AddSystem<AudioSystem>(lacksSpeakers ? AudioOutput::Silent : options.audio);
+    loop.AddSystem<ParticleSimulation>();
     StartupHook::RunAll();
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/audio/AudioOutput.h"
 #include "engine/math/Math.h"
 #include "engine/scene/FrameLoop.h"
 
@@ -16,8 +17,9 @@ struct EngineOptions {
     Vec2i screenSize{540, 960};        ///< pixels
     std::string title;                 ///< of the window
     uint64_t seed = 1;
-    bool headless = true;  ///< no window and no sound device
-    bool playing = true;   ///< false opens scenes for authoring
+    bool headless = true;                       ///< no window and no sound device
+    bool playing = true;                        ///< false opens scenes for authoring
+    AudioOutput audio = AudioOutput::Speakers;  ///< a headless engine has no speakers
 };
 
 /// The engine, put together and running. At most one exists at a time; when it is destroyed the application quits and

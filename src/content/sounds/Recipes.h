@@ -1,0 +1,27 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "content/sounds/Signal.h"
+
+namespace vantrel::Synth {
+
+/// How one named clip is made.
+struct Recipe {
+    /// The samples at their final level, without a click at either end or a seam between them.
+    std::vector<float> Render() const;
+
+    std::string_view name;
+    Signal (*compose)();
+    float loudness;           ///< as heard at `loudestVolume`
+    float loudestVolume = 1;  ///< the highest volume that the game plays it at, which must not clip
+    bool loops = false;
+};
+
+std::span<const Recipe> InterfaceRecipes();
+std::span<const Recipe> CelebrationRecipes();
+std::span<const Recipe> VehicleRecipes();
+std::span<const Recipe> AmbienceRecipes();
+
+}  // namespace vantrel::Synth

@@ -1,0 +1,46 @@
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include <gtest/gtest.h>
+
+#include "content/sounds/Recipes.h"
+
+namespace vantrel::Synth {
+namespace {
+
+/// How sharply the wave bends at a sample, reading round the end. A click is a bend far beyond its neighbours'.
+float Bend(const std::vector<float>& samples, size_t index) {
+    const auto at = [&](size_t i) { return samples[i % samples.size()]; };
+    return std::abs(at(index + samples.size() - 1) - 2 * at(index) + at(index + 1));
+}
+
+void ExpectNoSeam(const std::vector<float>& loop) {
+    constexpr size_t kNeighbours = 300;
+    float usual = 0;
+    for (size_t i = 2; i < kNeighbours; ++i) usual = std::max({usual, Bend(loop, i), Bend(loop, loop.size() - i)});
+    EXPECT_LE(std::max(Bend(loop, 0), Bend(loop, loop.size() - 1)), 1.5f * usual);
+}
+
+TEST(Recipes, EveryClipIsAudibleCleanAndLeavesRoomForItsLoudestUse) {
+    for (const auto group : {InterfaceRecipes(), CelebrationRecipes(), VehicleRecipes(), AmbienceRecipes()}) {
+        for (const Recipe& recipe : group) {
+            SCOPED_TRACE(recipe.name);
+            const std::vector<float> samples = recipe.Render();
+            ASSERT_GT(samples.size(), kSampleRate / 20U);
+            EXPECT_LT(std::abs(std::reduce(samples.begin(), samples.end())) / static_cast<float>(samples.size()),
+                      0.003f);
+            EXPECT_LT(Peak(samples) * recipe.loudestVolume, 0.9f);
+            EXPECT_GT(Loudness(samples) * recipe.loudestVolume, 0.7f * recipe.loudness) << "it is all spike";
+            if (recipe.loops) {
+                ExpectNoSeam(samples);
+            } else {
+                EXPECT_EQ(samples.front(), 0);
+                EXPECT_EQ(samples.back(), 0);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vantrel::Synth
