@@ -12,7 +12,7 @@ class Track;
 class TrackPathSampler {
 public:
     struct Sample {
-        Vec3 position;               ///< world space
+        Vec3 position;              ///< world space
         Vec3 direction = kForward;  ///< world space, of about unit length
 
         /// The point `x` to the right of this one and `y` above it. The cross-section neither banks nor pitches.

@@ -18,12 +18,12 @@ class MeshRenderer;
 /// material takes "_Alpha". In play it is built only on request; outside play mode, every frame.
 class TrackTerrainLine : public Component {
 public:
-    float width = 10;                ///< centred on x = 0, m
-    float cellSize = 0.5f;           ///< spacing of the rays, m
-    float maxVerticalStep = 2;       ///< a greater difference between neighbouring rays is a cliff, m
-    float zPos = 0;                  ///< world z, m
-    int refinementIterations = 6;    ///< bisections on each side of a cliff
-    float raycastStartHeight = 100;  ///< world y, m
+    float width = 10;                 ///< centred on x = 0, m
+    float cellSize = 0.5f;            ///< spacing of the rays, m
+    float maxVerticalStep = 2;        ///< a greater difference between neighbouring rays is a cliff, m
+    float zPos = 0;                   ///< world z, m
+    int refinementIterations = 6;     ///< bisections on each side of a cliff
+    float raycastStartHeight = 100;   ///< world y, m
     float raycastDownDistance = 250;  ///< reach below y = 0, m
     LayerMask layerMask = kAllLayers;
     bool includeTriggers = true;

@@ -5,7 +5,8 @@
 namespace vantrel::Dorvan {
 
 /// Base of the components that keep what they build in a level cache, to adopt it when their level is loaded again.
-class CachingComponent : public Component, public IRuntimeCacheKeyProvider {
+template <std::derived_from<Component> Base>
+class Caching : public Base, public IRuntimeCacheKeyProvider {
 public:
     bool useRuntimeCache = true;
     std::string runtimeCacheGuid;  ///< unique in the scene; may be left empty when the object's path of names is
@@ -19,5 +20,7 @@ protected:
         return useRuntimeCache && Time::IsPlaying() ? LevelCacheKey::Of(this) : std::string();
     }
 };
+
+using CachingComponent = Caching<Component>;
 
 }  // namespace vantrel::Dorvan
