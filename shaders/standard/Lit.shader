@@ -1,0 +1,2 @@
+@shader "Standard/Lit"
+@import "standard/LitPass.glsl"

@@ -1,0 +1,5 @@
+@shader "Standard/LitTransparent"
+@queue transparent
+@state blend alpha, zwrite off
+#define TRANSPARENT
+@import "standard/LitPass.glsl"

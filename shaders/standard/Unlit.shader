@@ -1,0 +1,2 @@
+@shader "Standard/Unlit"
+@import "standard/UnlitPass.glsl"

@@ -1,0 +1,5 @@
+@shader "Standard/UnlitTransparent"
+@queue transparent
+@state blend alpha, zwrite off
+#define TRANSPARENT
+@import "standard/UnlitPass.glsl"

@@ -1,0 +1,21 @@
+/// What the graphics device is and can do.
+#pragma once
+
+#include <string>
+
+#include "engine/gfx/Bitmap.h"
+
+namespace vantrel::GraphicsDevice {
+
+/// The graphics API, fit for a file name: "OpenGLES3".
+std::string TypeName();
+/// The driver's own name for the device.
+std::string Name();
+int MaxTextureSize();
+bool SupportsRenderTextureFormat(TextureFormat format);
+
+/// Both are part of OpenGL ES 3.1.
+constexpr bool kSupportsInstancing = true;
+constexpr bool kSupportsCompute = true;
+
+}  // namespace vantrel::GraphicsDevice

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "engine/gfx/Material.h"
+
+namespace vantrel {
+
+/// A list of shader variants and the targets that they draw into. Compiling one stalls the frame that first needs it,
+/// so the list is recorded during play and warmed up behind a loading screen.
+class PipelineStateCollection : public Object {
+public:
+    struct State {
+        std::string shader;
+        Shader::Variant variant;
+        TextureFormat targetFormat = TextureFormat::RGBA8;
+        int depthBits = 24;
+
+        auto operator<=>(const State&) const = default;
+    };
+
+    /// Records every state that is drawn with from now on. False while another collection is tracing.
+    bool BeginTrace();
+    void EndTrace();
+    bool IsTracing() const;
+    /// The collection that is tracing, or none.
+    static Handle<PipelineStateCollection> Tracing();
+
+    void Add(const State& state);
+    /// Adds the state in which a camera draws this material.
+    void Add(const Material& material);
+    const std::set<State>& States() const { return states; }
+
+    /// One line a state.
+    std::string Serialize() const;
+    /// Adds the states of such a text, skipping the lines that it cannot read.
+    void Deserialize(std::string_view text);
+    /// Logs the cause and answers false when the file cannot be written.
+    bool SaveToFile(const std::filesystem::path& file) const;
+
+    /// Starts warming the states up, a few in each of the following frames. Unknown shaders are skipped.
+    void WarmUp();
+    /// Whether a warm-up has been started and has finished.
+    bool IsWarmedUp() const { return warmUpStarted && cold.empty(); }
+    /// One frame's share of the running warm-ups. The frame loop does this.
+    static void AdvanceWarmUps();
+
+private:
+    std::set<State> states;
+    std::vector<State> cold;
+    bool warmUpStarted = false;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/gfx/Texture.h"
+
+namespace vantrel {
+
+struct RenderTextureDesc {
+    int width = 1;
+    int height = 1;
+    TextureFormat format = TextureFormat::RGBA8;
+    int depthBits = 0;  ///< 0, 16 or 24: a depth buffer beside a colour format, or the precision of a depth format
+    bool cube = false;
+
+    bool operator==(const RenderTextureDesc&) const = default;
+};
+
+/// A texture that lives on the GPU, to draw into or, in the formats RGBA8, RFloat and RGBAFloat, to write from a
+/// kernel. Its memory is allocated on first use; its content is undefined until written.
+class RenderTexture : public Texture {
+public:
+    explicit RenderTexture(const RenderTextureDesc& description, std::string name = {});
+
+    /// Borrows a bilinear, clamped texture from a pool. Sizes below 1 count as 1.
+    static Handle<RenderTexture> GetTemporary(RenderTextureDesc description);
+    static void ReleaseTemporary(const Handle<RenderTexture>& texture);
+    /// Frees the pooled textures that have not been borrowed for some frames.
+    static void TrimTemporaries();
+
+    const RenderTextureDesc& Desc() const { return desc; }
+    int Width() const override { return desc.width; }
+    int Height() const override { return desc.height; }
+    TextureFormat Format() const override { return desc.format; }
+    bool IsCube() const override { return desc.cube; }
+
+    /// Allocates now; false when the device cannot.
+    bool Create();
+    bool IsCreated() const { return static_cast<bool>(framebuffer); }
+    /// Frees the GPU memory. The next use allocates again.
+    void Release();
+
+    /// Waits for the GPU and returns the pixels of a colour format, or of one face of a cube.
+    Bitmap ReadPixels(int face = 0);
+
+    /// The framebuffer that draws into `face`. For the graphics layer only; throws when it cannot be allocated.
+    unsigned Framebuffer(int face = 0);
+
+private:
+    void Prepare() override;
+    bool HasColor() const;
+    void AttachDepthBuffer();
+
+    RenderTextureDesc desc;
+    GlName depthBuffer;
+    GlName framebuffer;
+    int attachedFace = 0;
+};
+
+/// A temporary render texture that goes back to the pool at the end of the scope.
+class TemporaryTexture : public Handle<RenderTexture> {
+public:
+    explicit TemporaryTexture(const RenderTextureDesc& description)
+        : Handle(RenderTexture::GetTemporary(description)) {}
+    TemporaryTexture(const TemporaryTexture&) = delete;
+    TemporaryTexture& operator=(const TemporaryTexture&) = delete;
+    ~TemporaryTexture() { RenderTexture::ReleaseTemporary(*this); }
+};
+
+}  // namespace vantrel

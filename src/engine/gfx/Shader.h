@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Object.h"
+
+namespace vantrel {
+
+class GlProgram;
+class ShaderSource;
+
+/// Render passes from a file of shaders/ (see docs/shaders.md). Each variant is compiled when it is first drawn.
+class Shader : public Object {
+public:
+    /// Which program of a shader a draw needs.
+    struct Variant {
+        int pass = 0;
+        uint32_t keywords = 0;  ///< one bit for each keyword that the shader declares, in their order
+        bool instanced = false;
+
+        auto operator<=>(const Variant&) const = default;
+    };
+
+    explicit Shader(const ShaderSource& parsed);
+    ~Shader() override;
+
+    /// The shared shader of that name, or none.
+    static Handle<Shader> Find(std::string_view name);
+    /// A new shader from text in the file format; `path` names it in errors. Throws ShaderSyntaxError.
+    static Handle<Shader> FromText(const std::string& path, std::string_view text);
+
+    int PassCount() const;
+    /// The index of a pass, -1 when there is none of that name.
+    int FindPass(std::string_view name) const;
+    /// Whether every pass compiles on this device.
+    bool IsSupported();
+
+    const ShaderSource& Source() const { return *source; }
+    /// Null when it does not compile, which is logged once. For the graphics layer only.
+    GlProgram* Program(const Variant& variant);
+
+private:
+    std::unique_ptr<const ShaderSource> source;
+    std::map<Variant, std::unique_ptr<GlProgram>> programs;
+};
+
+}  // namespace vantrel
