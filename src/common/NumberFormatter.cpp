@@ -1,0 +1,53 @@
+#include "common/NumberFormatter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <locale>
+
+#include <fmt/core.h>
+
+namespace vantrel {
+namespace {
+
+std::string FormatDynamically(double value) {
+    const auto decimals = static_cast<int>(std::ranges::count(NumberFormatter::GetDynamicFormat(value), '#'));
+    const double scale = std::pow(10.0, decimals);
+    const double rounded = std::round(value * scale) / scale;
+    if (rounded == 0) return "0";  // never "-0"
+
+    std::string text = fmt::format("{:.{}f}", rounded, decimals);
+    if (decimals > 0) text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    std::ranges::replace(text, '.', std::use_facet<std::numpunct<char>>(std::locale()).decimal_point());
+    return text;
+}
+
+}  // namespace
+
+std::string_view NumberFormatter::GetDynamicFormat(double v) {
+    if (v >= 100) return "0";
+    return v >= 10 ? "0.#" : "0.##";
+}
+
+std::string NumberFormatter::FormatNumber(int64_t n) {
+    if (n <= 999) return std::to_string(n);
+
+    constexpr size_t kLastTier = Suffixes.size() - 1;
+    const auto value = static_cast<double>(n);
+    size_t tier = std::min(static_cast<size_t>(std::log10(value) / 3), kLastTier);
+    std::string text = FormatDynamically(value / std::pow(1000.0, tier));
+    if (text == "1000" && tier < kLastTier) {
+        ++tier;
+        text = "1";
+    }
+    return text.append(Suffixes[tier]);
+}
+
+std::string NumberFormatter::FormatNumber(float value) {
+    if (std::isnan(value)) return "0";
+    if (value < 10000) return FormatDynamically(value);
+    return FormatNumber(value < 0x1p63f ? static_cast<int64_t>(value) : std::numeric_limits<int64_t>::max());
+}
+
+}  // namespace vantrel
