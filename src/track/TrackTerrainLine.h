@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 
@@ -10,6 +8,7 @@ namespace vantrel {
 class Mesh;
 class MeshFilter;
 class MeshRenderer;
+struct MeshData;
 
 /// The best-distance line: a thin wall, or a ribbon, draped across world x over whatever colliders lie at z = `zPos`.
 /// It hugs both sides of a cliff instead of bridging it.
@@ -57,18 +56,14 @@ private:
     RayHitData PerformRaycast(float x) const;
     /// The last hit, going from `start` towards `endX`, that is still at about the height of `start`.
     RayHitData RefineEdge(RayHitData start, float endX) const;
-    void Connect(const RayHitData& from, const RayHitData& to);
-    void AddSegment(const RayHitData& from, const RayHitData& to);
-    void AddCorner(const RayHitData& at, float v);
-    void ReplaceMesh();
+    void Connect(MeshData& data, const RayHitData& from, const RayHitData& to) const;
+    void AddSegment(MeshData& data, const RayHitData& from, const RayHitData& to) const;
+    /// `v` is 0 at the wall's foot or the ribbon's back edge, and 1 at the top or the front.
+    void AddCorner(MeshData& data, const RayHitData& at, float v) const;
 
     Routine FadeIn();
     void SetAlpha(float alpha);
 
-    std::vector<Vec3> vertices;
-    std::vector<Vec3> normals;
-    std::vector<Vec2> uvs;
-    std::vector<uint32_t> triangles;
     Handle<MeshFilter> meshFilter;
     Handle<MeshRenderer> meshRenderer;
     Transient<Handle<Mesh>> lineMesh;
