@@ -54,9 +54,13 @@ void Track::EnsureSamplerReady() {
     if (!sampler.IsInitialized()) sampler.Bake(*this);
 }
 
-float Track::StartDistance() const { return startLine ? startLine->trackPosition.z : 0; }
+float Track::StartDistance() const {
+    return startLine ? startLine->trackPosition.z : 0;
+}
 
-float Track::FinishDistance() const { return finishLine ? finishLine->trackPosition.z : 0; }
+float Track::FinishDistance() const {
+    return finishLine ? finishLine->trackPosition.z : 0;
+}
 
 int Track::GetLapNumber(float distanceTravelled) const {
     return Length() <= 0 ? 1 : FloorToInt(std::floor((distanceTravelled - StartDistance()) / Length()) + 1);

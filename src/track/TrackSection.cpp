@@ -27,7 +27,8 @@ void CollectVisualParts(const SceneObject& prefab, const Mat4& placement, std::v
     for (const Handle<MeshFilter>& filter : prefab.GetComponentsInChildren<MeshFilter>()) {
         const auto renderer = filter->GetComponent<Renderer>();
         if (!renderer || !filter->sharedMesh) continue;
-        const int count = std::min(filter->sharedMesh->SubMeshCount(), static_cast<int>(renderer->sharedMaterials.size()));
+        const int count =
+            std::min(filter->sharedMesh->SubMeshCount(), static_cast<int>(renderer->sharedMaterials.size()));
         for (int subMesh = 0; subMesh < count; ++subMesh) {
             const Handle<Material>& material = renderer->sharedMaterials[subMesh];
             if (!material) continue;

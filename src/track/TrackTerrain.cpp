@@ -11,7 +11,9 @@ namespace {
 
 constexpr float kSeedStride = 1000;
 
-int CellsAlong(float extent, float cellSize) { return cellSize > 0 ? std::max(1, RoundToInt(extent / cellSize)) : 1; }
+int CellsAlong(float extent, float cellSize) {
+    return cellSize > 0 ? std::max(1, RoundToInt(extent / cellSize)) : 1;
+}
 
 }  // namespace
 

@@ -23,7 +23,9 @@ void TrackTerrainLine::OnFrame() {
     if (!Time::IsPlaying()) UpdateMesh();
 }
 
-void TrackTerrainLine::OnDestroy() { Destroy(lineMesh); }
+void TrackTerrainLine::OnDestroy() {
+    Destroy(lineMesh);
+}
 
 void TrackTerrainLine::UpdateMesh() {
     if (!meshFilter) return;
@@ -31,7 +33,8 @@ void TrackTerrainLine::UpdateMesh() {
     const int segments = std::max(1, RoundToInt(width / std::max(cellSize, kLeastSpacing)));
     RayHitData previous = PerformRaycast(-width / 2);
     for (int i = 1; i <= segments; ++i) {
-        const RayHitData next = PerformRaycast(width / static_cast<float>(segments) * static_cast<float>(i) - width / 2);
+        const RayHitData next =
+            PerformRaycast(width / static_cast<float>(segments) * static_cast<float>(i) - width / 2);
         Connect(data, std::exchange(previous, next), next);
     }
     data.indexFormat = data.positions.size() > kMostNarrowVertices ? IndexFormat::UInt32 : IndexFormat::UInt16;

@@ -54,15 +54,25 @@ ModelBuilder ModelBuilder::Repeated(const std::vector<Mat4>& copies) const {
     return With(&ModelBuilder::placements, combined);
 }
 
-ModelBuilder ModelBuilder::Transformed(const Mat4& matrix) const { return Repeated({matrix}); }
+ModelBuilder ModelBuilder::Transformed(const Mat4& matrix) const {
+    return Repeated({matrix});
+}
 
-ModelBuilder ModelBuilder::At(Vec3 position) const { return Transformed(TRS(position)); }
+ModelBuilder ModelBuilder::At(Vec3 position) const {
+    return Transformed(TRS(position));
+}
 
-ModelBuilder ModelBuilder::Turned(Vec3 angles) const { return Transformed(TRS(kZero, Euler(angles))); }
+ModelBuilder ModelBuilder::Turned(Vec3 angles) const {
+    return Transformed(TRS(kZero, Euler(angles)));
+}
 
-ModelBuilder ModelBuilder::Scaled(Vec3 scale) const { return Transformed(TRS(kZero, kIdentity, scale)); }
+ModelBuilder ModelBuilder::Scaled(Vec3 scale) const {
+    return Transformed(TRS(kZero, kIdentity, scale));
+}
 
-ModelBuilder ModelBuilder::MirroredX() const { return Repeated({Mat4(1), TRS(kZero, kIdentity, {-1, 1, 1})}); }
+ModelBuilder ModelBuilder::MirroredX() const {
+    return Repeated({Mat4(1), TRS(kZero, kIdentity, {-1, 1, 1})});
+}
 
 ModelBuilder ModelBuilder::Radial(int count) const {
     std::vector<Mat4> copies;
@@ -74,17 +84,25 @@ ModelBuilder ModelBuilder::Painted(Color color) const {
     return Painted([color](Vec3, Vec3) { return color; });
 }
 
-ModelBuilder ModelBuilder::Painted(Painter paintFace) const { return With(&ModelBuilder::painter, std::move(paintFace)); }
+ModelBuilder ModelBuilder::Painted(Painter paintFace) const {
+    return With(&ModelBuilder::painter, std::move(paintFace));
+}
 
-ModelBuilder ModelBuilder::Mottled(float amount) const { return With(&ModelBuilder::mottle, amount); }
+ModelBuilder ModelBuilder::Mottled(float amount) const {
+    return With(&ModelBuilder::mottle, amount);
+}
 
 ModelBuilder ModelBuilder::Jittered(float amount, int seed) const {
     return With(&ModelBuilder::jitter, amount).With(&ModelBuilder::jitterSeed, seed);
 }
 
-ModelBuilder ModelBuilder::Tessellated(float longestEdge) const { return With(&ModelBuilder::edgeLimit, longestEdge); }
+ModelBuilder ModelBuilder::Tessellated(float longestEdge) const {
+    return With(&ModelBuilder::edgeLimit, longestEdge);
+}
 
-ModelBuilder ModelBuilder::InSubmesh(int index) const { return With(&ModelBuilder::submesh, index); }
+ModelBuilder ModelBuilder::InSubmesh(int index) const {
+    return With(&ModelBuilder::submesh, index);
+}
 
 void ModelBuilder::Triangle(Vec3 a, Vec3 b, Vec3 c) const {
     for (const Mat4& placement : placements) {
@@ -101,7 +119,8 @@ void ModelBuilder::Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d) const {
 
 void ModelBuilder::Polygon(const Ring& corners) const {
     Vec3 normal;
-    for (std::size_t i = 2; i < corners.size(); ++i) normal += cross(corners[i - 1] - corners[0], corners[i] - corners[0]);
+    for (std::size_t i = 2; i < corners.size(); ++i)
+        normal += cross(corners[i - 1] - corners[0], corners[i] - corners[0]);
     if (normal == kZero) return;
 
     // Seen along the axis that the face is most square to, it keeps its shape.
@@ -160,6 +179,8 @@ MeshData ModelBuilder::ToMeshData() const {
     return data;
 }
 
-Handle<Mesh> ModelBuilder::ToMesh(std::string name) const { return Create<Mesh>(ToMeshData(), std::move(name)); }
+Handle<Mesh> ModelBuilder::ToMesh(std::string name) const {
+    return Create<Mesh>(ToMeshData(), std::move(name));
+}
 
 }  // namespace vantrel

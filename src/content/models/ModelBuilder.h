@@ -123,7 +123,7 @@ private:
 
     std::shared_ptr<std::vector<Face>> faces = std::make_shared<std::vector<Face>>();
     std::vector<Mat4> placements{Mat4(1)};  ///< pen space to model space, once for every copy
-    Painter painter;  ///< white when not set
+    Painter painter;                        ///< white when not set
     float mottle = 0;
     float jitter = 0;
     int jitterSeed = 0;

@@ -57,7 +57,9 @@ void ModelBuilder::Loft(std::vector<Ring> rings) const {
     Polygon(rings.back());
 }
 
-void ModelBuilder::Box(Vec3 size, float bevel) const { TaperedBox(size, Vec2(1), Vec2(0), bevel); }
+void ModelBuilder::Box(Vec3 size, float bevel) const {
+    TaperedBox(size, Vec2(1), Vec2(0), bevel);
+}
 
 void ModelBuilder::TaperedBox(Vec3 size, Vec2 topScale, Vec2 topShift, float bevel) const {
     bevel = std::min({bevel, size.x / 2, size.y / 2, size.z / 2});

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 #include "dorvan/paths/MathUtility.h"
 
@@ -20,7 +19,9 @@ Vec2 OnCircle(float radius, float turns) {
     return Vec2(std::cos(angle), std::sin(angle)) * radius;
 }
 
-Vec2 LeftOf(Vec2 from, Vec2 to) { return Normalized(Vec2(from.y - to.y, to.x - from.x)); }
+Vec2 LeftOf(Vec2 from, Vec2 to) {
+    return Normalized(Vec2(from.y - to.y, to.x - from.x));
+}
 
 }  // namespace
 
@@ -81,8 +82,10 @@ std::vector<Vec3> AtHeight(const Outline& outline, float y, Vec2 offset) {
 
 std::vector<std::array<int, 3>> Triangulate(const Outline& outline) {
     const int winding = SignedArea(outline) > 0 ? 1 : -1;
-    std::vector<int> left(outline.size());
-    std::iota(left.begin(), left.end(), 0);
+    std::vector<int> left;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        if (outline[i] != outline[(i + 1) % outline.size()]) left.push_back(static_cast<int>(i));
+    }
 
     const auto cornerAt = [&](std::size_t i) {
         return std::array{left[(i + left.size() - 1) % left.size()], left[i], left[(i + 1) % left.size()]};

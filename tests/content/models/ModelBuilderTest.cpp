@@ -1,7 +1,6 @@
-#include "content/models/ModelBuilder.h"
-
 #include <map>
 
+#include "content/models/ModelBuilder.h"
 #include "engine/gfx/MeshData.h"
 #include "support/EngineTest.h"
 #include "track/MeshWelder.h"
@@ -35,17 +34,41 @@ TEST(ModelBuilderTest, SolidsAreClosedAndFaceOutwardsUnderMirroring) {
     using Pen = const ModelBuilder&;
     const Outline ell{{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}};
     const std::tuple<const char*, std::function<void(Pen)>, float> cases[] = {
-        {"box", [](Pen pen) { pen.Box({1, 2, 3}); }, 6},
-        {"bevelled box", [](Pen pen) { pen.Box({2, 2, 2}, 0.2f); }, 7.56f},
-        {"pyramid", [](Pen pen) { pen.TaperedBox({2, 3, 2}, {0, 0}, {1, 0}); }, 4},
+        {"box",
+         [](Pen pen) {
+             pen.Box({1, 2, 3});
+         },
+         6},
+        {"bevelled box",
+         [](Pen pen) {
+             pen.Box({2, 2, 2}, 0.2f);
+         },
+         7.56f},
+        {"pyramid",
+         [](Pen pen) {
+             pen.TaperedBox({2, 3, 2}, {0, 0}, {1, 0});
+         },
+         4},
         {"sphere", [](Pen pen) { pen.Sphere(1, 3); }, 4.15f},
         {"torus", [](Pen pen) { pen.Torus(2, 1, 48, 24); }, 9.73f},
         {"concave extrusion", [&](Pen pen) { pen.Extrude(ell, 2); }, 6},
         {"bevelled extrusion", [&](Pen pen) { pen.Extrude(ell, 2, 0.1f); }, 5.92f},
         {"cone", [](Pen pen) { pen.Cone(1, 3, 4); }, 2},
-        {"lathe from the top down", [](Pen pen) { pen.Lathe({{1, 2}, {1, 0}}, 4); }, 4},
-        {"tube", [](Pen pen) { pen.Tube({{0, 0, 0}, {0, 0, -1}, {0, 0, -3}}, 1, 4); }, 6},
-        {"rock", [](Pen pen) { pen.Tessellated(0.6f).Jittered(0.01f, 7).Box({1, 2, 3}); }, 6},
+        {"lathe from the top down",
+         [](Pen pen) {
+             pen.Lathe({{1, 2}, {1, 0}}, 4);
+         },
+         4},
+        {"tube",
+         [](Pen pen) {
+             pen.Tube({{0, 0, 0}, {0, 0, -1}, {0, 0, -3}}, 1, 4);
+         },
+         6},
+        {"rock",
+         [](Pen pen) {
+             pen.Tessellated(0.6f).Jittered(0.01f, 7).Box({1, 2, 3});
+         },
+         6},
     };
     for (const auto& [name, draw, volume] : cases) {
         const ModelBuilder model;
