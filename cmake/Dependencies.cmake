@@ -1,7 +1,7 @@
 # Third-party libraries, all from the packages in packages.txt.
 
 find_package(PkgConfig REQUIRED)
-foreach(module sdl2 glesv2 bullet openal freetype2 tbb cairo stb libutf8proc)
+foreach(module sdl2 glesv2 bullet openal freetype2 harfbuzz tbb cairo stb libutf8proc)
   pkg_check_modules(${module} REQUIRED IMPORTED_TARGET ${module})
 endforeach()
 
@@ -11,6 +11,9 @@ find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(meshoptimizer REQUIRED)
 find_package(nlohmann_json REQUIRED)
+
+find_file(VANTREL_TEXT_FONT LeagueSpartan-Black.otf PATHS /usr/share/fonts/opentype/league-spartan REQUIRED)
+find_file(VANTREL_ICON_FONT forkawesome-webfont.ttf PATHS /usr/share/fonts/truetype/fork-awesome REQUIRED)
 
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)

@@ -30,6 +30,11 @@ public:
     /// The nearest canvas on or above an object, active or not.
     static Handle<Canvas> Enclosing(const Transform& transform);
 
+    /// The enabled canvases that have none above them, in order of creation.
+    static std::vector<Handle<Canvas>> ActiveRoots();
+
+    bool IsOverlay() const { return renderMode == RenderMode::ScreenSpaceOverlay; }
+
     /// The outermost canvas above this one, or this one.
     Handle<Canvas> Root() const;
 
@@ -40,12 +45,15 @@ public:
     /// The camera through which the canvas is seen; none for an overlay.
     Handle<Camera> EventCamera() const;
 
-    /// Fits a screen-space canvas to the screen. The engine does so on enabling it and in every frame.
-    void FitToScreen();
+    /// Fits a screen-space canvas to the screen, and has cameras draw one that is no overlay. The engine does so on
+    /// enabling it and in every frame.
+    void Refresh();
 
 private:
     void OnEnable() override;
     void OnDisable() override;
+
+    void FitToScreen();
 };
 
 }  // namespace vantrel

@@ -1,12 +1,15 @@
 /// How components hear of touches on the interface.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Object.h"
 #include "engine/math/Math.h"
 
 namespace vantrel {
 
 class Camera;
+class SceneObject;
 
 struct PointerEventData {
     int pointerId = 0;
@@ -20,6 +23,8 @@ struct PointerEventData {
 /// nearest object with enabled handlers, all of which are told.
 class PointerHandler {
 public:
+    static std::vector<Handle<PointerHandler>> EnabledOn(const SceneObject& object);
+
     virtual void OnPointerDown(const PointerEventData& /*event*/) {}
     /// Every move of a pointer that went down here, wherever it is now.
     virtual void OnDrag(const PointerEventData& /*event*/) {}

@@ -32,8 +32,8 @@ public:
     /// are drawn until the next call, or until the text, its format or its rectangle changes.
     std::span<UIVertex> RebuildVertices();
 
-    /// The text without its tags.
-    std::string PlainText() const;
+    /// The text without its tags, icons and sprites.
+    std::string PlainText();
 
     void Paint(UIPainter& painter) override;
 

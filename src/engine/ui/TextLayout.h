@@ -15,6 +15,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UIMesh.h"
 
 namespace vantrel {
 
@@ -47,12 +48,18 @@ struct TextCharacter {
     float size = 0;              ///< its em, canvas units
     std::optional<Color> color;  ///< set by a tag
     Handle<Sprite> sprite;
+
+    /// A sprite or an icon; icons lie in Unicode's private use area.
+    bool IsPicture() const { return codePoint == kSprite || (codePoint >= U'\uE000' && codePoint <= U'\uF8FF'); }
 };
 
 struct TextLayout {
     std::vector<TextCharacter> characters;  ///< without the tags
     Vec2 size;                              ///< widest line; first line's capitals to last baseline
     int lineCount = 0;
+
+    /// Adds the visible characters to an empty mesh.
+    void AddQuads(UIMesh& mesh) const;
 };
 
 TextLayout LayOutText(std::string_view text, const TextFormat& format, const Rect& area);

@@ -1,10 +1,9 @@
 /// One font file: its characters, outlines and kerning.
 #pragma once
 
-#include <cstddef>
 #include <memory>
-#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/DistanceField.h"
@@ -17,10 +16,13 @@ public:
     struct Shape {
         std::vector<OutlineEdge> edges;
         float advance = 0;
+
+        /// Scales, then moves.
+        void Transform(float scale, Vec2 offset);
     };
 
     /// The file must outlive the typeface. Throws if it is not a font.
-    explicit Typeface(std::span<const std::byte> file);
+    explicit Typeface(std::string_view file);
     ~Typeface();
 
     bool Has(char32_t codePoint) const;

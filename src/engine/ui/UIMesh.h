@@ -1,6 +1,7 @@
 /// The geometry of interface elements.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -13,14 +14,16 @@ struct UIVertex {
     Vec3 position;  ///< the element's local space
     Color color = kWhite;
     Vec2 uv0;
-    Vec4 uv1;  ///< free for mesh effects and custom shaders
-    Vec4 uv2;  ///< likewise
+    Vec2 uv1;  ///< free for mesh effects; a shader reads it as `inUv1`
+    Vec4 uv2;  ///< likewise, as `inCustom`
 
     bool operator==(const UIVertex&) const = default;
 };
 
 /// An indexed triangle list.
 struct UIMesh {
+    static constexpr std::array<uint32_t, 6> kQuadIndices = {0, 1, 2, 2, 3, 0};
+
     std::vector<UIVertex> vertices;
     std::vector<uint32_t> indices;
 

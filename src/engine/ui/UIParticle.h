@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Sprite.h"
 
 namespace vantrel {
 
 class ParticleSystem;
 
-/// Draws the particle systems on and below its object at its own place in the canvas's order, instead of a camera
-/// drawing them in the world. They should simulate in local space.
+/// Draws the particle systems on and below its object at its own place in the canvas's order. They
+/// should simulate in local space.
 class UIParticle : public Graphic {
 public:
     UIParticle() { raycastTarget = false; }
@@ -21,6 +22,12 @@ public:
     std::vector<Handle<ParticleSystem>> Particles() const;
     void Play();
     void Stop();
+
+    void Paint(UIPainter& painter) override;
+
+private:
+    bool ShapeChanged() const override { return true; }
+    void BuildMesh(const Rect& area, UIMesh& target) override;
 };
 
 }  // namespace vantrel

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/widgets/DampedSpring.h"
 
 namespace vantrel {
 
@@ -22,11 +23,7 @@ private:
     void OnPhysicsStep() override;
     void OnFrame() override;
 
-    void Apply(float x);
-
-    float prevPos = 0;
-    float pos = 0;
-    float vel = 0;
+    DampedSpring spring;
 };
 
 }  // namespace vantrel

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/scene/Component.h"
+#include "game/widgets/DampedSpring.h"
 
 namespace vantrel {
 
@@ -24,7 +25,7 @@ public:
     /// Snaps to a scale, from which the spring then moves to its target.
     void SetScale(float value);
     /// The simulated scale, as of the last physics step.
-    float Scale() const { return scale; }
+    float Scale() const { return spring.value; }
 
 private:
     void OnPhysicsStep() override;
@@ -33,9 +34,7 @@ private:
     bool AtRest() const;
     void Apply(float value);
 
-    float prevScale = 1;
-    float scale = 1;
-    float scaleVel = 0;
+    DampedSpring spring{1, 1, 0};
     float appliedScale = std::numeric_limits<float>::quiet_NaN();  ///< not a number forces the first write
 };
 

@@ -11,12 +11,12 @@ class PointerListener : public Component, public PointerHandler {
 public:
     using PointerEvent = Event<Handle<PointerListener>, const PointerEventData&>;
 
-    static PointerEvent onPointerEnter;
-    static PointerEvent onPointerMove;
-    static PointerEvent onPointerExit;
-    static PointerEvent onPointerDown;
-    static PointerEvent onPointerUp;
-    static PointerEvent onPointerClick;
+    static inline PointerEvent onPointerEnter;
+    static inline PointerEvent onPointerMove;
+    static inline PointerEvent onPointerExit;
+    static inline PointerEvent onPointerDown;
+    static inline PointerEvent onPointerUp;
+    static inline PointerEvent onPointerClick;
 
     bool listenPointerEnter = false;
     bool listenPointerMove = false;
@@ -33,7 +33,7 @@ public:
     void OnPointerClick(const PointerEventData& event) override { Relay(listenPointerClick, onPointerClick, event); }
 
 private:
-    void Relay(bool listening, PointerEvent& target, const PointerEventData& event);
+    void Relay(bool listening, const PointerEvent& target, const PointerEventData& event);
 };
 
 }  // namespace vantrel

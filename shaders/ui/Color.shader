@@ -1,0 +1,5 @@
+@shader "UI/Color"
+@import "ui/Element.glsl"
+
+@fragment
+void main() { outColor = tint; }

@@ -1,0 +1,97 @@
+#include "engine/ui/Font.h"
+
+#include <cstring>
+
+#include "engine/core/EmbeddedFile.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+
+namespace vantrel {
+
+/// The letters' file, then the icons'.
+std::span<const EmbeddedFile> EmbeddedFonts();
+
+namespace {
+
+constexpr Vec2i kAtlasSize{2048, 1024};
+
+/// Icons are brought to the scale of the capitals and centred on them.
+constexpr float kIconScale = 0.92f;
+constexpr float kIconCenter = 5.0f / 14;  ///< the height of an icon's middle in its own font
+
+}  // namespace
+
+Font::Font()
+    : letters(EmbeddedFonts()[0].content),
+      icons(EmbeddedFonts()[1].content),
+      texels(kAtlasSize.x, kAtlasSize.y, TextureFormat::R8) {}
+
+Font& Font::Shared() {
+    static Font font;
+    return font;
+}
+
+const Font::Glyph& Font::GetGlyph(char32_t codePoint) {
+    const auto known = glyphs.find(codePoint);
+    return known != glyphs.end() ? known->second : glyphs[codePoint] = Rasterize(LoadShape(codePoint));
+}
+
+float Font::Kerning(char32_t left, char32_t right) {
+    const auto [entry, added] = kernings.try_emplace({left, right}, 0);
+    if (added && letters.Has(left) && letters.Has(right)) entry->second = letters.Kerning(left, right);
+    return entry->second;
+}
+
+Handle<Texture> Font::Atlas() {
+    const auto atlas = Resources::Shared<Texture2D>("UI/FontAtlas", [this] {
+        texelsChanged = false;
+        return Create<Texture2D>(texels, "Font atlas");
+    });
+    if (std::exchange(texelsChanged, false)) atlas->EditPixels() = texels;
+    return atlas;
+}
+
+Typeface::Shape Font::LoadShape(char32_t codePoint) const {
+    if (letters.Has(codePoint) || !icons.Has(codePoint)) return letters.LoadShape(codePoint);
+
+    Typeface::Shape shape = icons.LoadShape(codePoint);
+    shape.Transform(kIconScale, {0, kCapHeight / 2 - kIconCenter * kIconScale});
+    return shape;
+}
+
+Font::Glyph Font::Rasterize(Typeface::Shape shape) {
+    const Glyph blank{.advance = shape.advance};
+    if (shape.edges.empty()) return blank;
+
+    Vec2 min(kInfinity);
+    Vec2 max(-kInfinity);
+    for (const OutlineEdge& edge : shape.edges) {
+        min = glm::min(min, edge.from);
+        max = glm::max(max, edge.from);
+    }
+    const Vec2 corner = min - kRange;
+    const Vec2i size = glm::ceil((max + kRange - corner) * float{kTexelsPerEm});
+    const std::optional<Vec2i> cell = Allocate(size);
+    if (!cell) {
+        Log::Warning("[Font] The atlas is full; a character is left blank.");
+        return blank;
+    }
+
+    shape.Transform(kTexelsPerEm, -corner * float{kTexelsPerEm});
+    const std::vector<uint8_t> field = RenderDistanceField(shape.edges, size.x, size.y, kRangeTexels);
+    for (int row = 0; row < size.y; ++row) {
+        std::memcpy(&texels.Bytes()[(cell->y + row) * kAtlasSize.x + cell->x], &field[row * size.x], size.x);
+    }
+    texelsChanged = true;
+    return {Rect::MinMax(corner, corner + Vec2(size) / float{kTexelsPerEm}),
+            Rect::MinMax(Vec2(*cell) / Vec2(kAtlasSize), Vec2(*cell + size) / Vec2(kAtlasSize)), blank.advance};
+}
+
+std::optional<Vec2i> Font::Allocate(Vec2i size) {
+    if (cursor.x + size.x > kAtlasSize.x) cursor = {0, cursor.y + std::exchange(rowHeight, 0)};
+    if (cursor.y + size.y > kAtlasSize.y) return std::nullopt;
+    rowHeight = std::max(rowHeight, size.y);
+    return std::exchange(cursor, cursor + Vec2i(size.x, 0));
+}
+
+}  // namespace vantrel
