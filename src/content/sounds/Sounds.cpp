@@ -82,8 +82,8 @@ Handle<AudioSource> KeptPlaying(Handle<AudioSource> loop) {
 }
 
 Handle<AudioSource> OneShotTemplate(const std::string& name, bool spatial) {
-    return Resources::Shared<AudioSource>("Sounds/" + name,
-                                          [&] { return AddSource(SceneObject::CreateTemplate(name), nullptr, spatial); });
+    return Resources::Shared<AudioSource>(
+        "Sounds/" + name, [&] { return AddSource(SceneObject::CreateTemplate(name), nullptr, spatial); });
 }
 
 }  // namespace

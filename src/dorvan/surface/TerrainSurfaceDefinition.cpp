@@ -13,7 +13,10 @@ void TerrainSurfaceDefinition::ProcessImpact(const Vec3& point, const Vec3& velo
     if (std::exchange(needsSort, false)) SortVolumes();
 
     const Color detail = surfaceQuery->GetDetailAtPosition(point);
-    const Vec3 normal = NORMAL;
+    float height = 0;
+    Vec3 normal;  // straight up where there is no terrain
+    surfaceQuery->SamplePlacementData(point, height, normal);
+
     const auto evaluate = [&](const std::vector<TerrainSurfaceLayer>& layers) {
         for (const TerrainSurfaceLayer& layer : layers) {
             const float intensity = layer.Intensity(detail);

@@ -52,7 +52,7 @@ struct Batch {
 
     void AddQuad(const Vec3& center, const Vec3& halfRight, const Vec3& halfUp, const Color& color) {
         AddIndices(std::array<uint32_t, 6>{0, 1, 2, 0, 2, 3});
-        for (const Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+        for (const Vec2& uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
             vertices.push_back({center + halfRight * (2 * uv.x - 1) + halfUp * (2 * uv.y - 1), color, uv});
         }
     }
@@ -95,19 +95,16 @@ void ParticleRenderer::Draw(int /*subMesh*/, const Handle<Material>& material, i
         Particle particle = place(simulated);
         particle.size = std::min(particle.size, maxApparentSize * Distance(particle.position, eye));
         switch (mode) {
-            case Mode::Billboard:
-                batch.AddBillboard(particle, view);
-                break;
-            case Mode::Stretched:
-                batch.AddStreak(particle, eye, view, stretchTime);
-                break;
-            case Mode::Solid:
-                batch.AddSolid(particle, mesh->Data());
-                break;
+            case Mode::Billboard: batch.AddBillboard(particle, view); break;
+            case Mode::Stretched: batch.AddStreak(particle, eye, view, stretchTime); break;
+            case Mode::Solid: batch.AddSolid(particle, mesh->Data()); break;
         }
     }
-    Graphics::DrawGeometry(
-        {.vertices = batch.vertices, .indices = batch.indices, .material = material, .pass = pass, .properties = &properties});
+    Graphics::DrawGeometry({.vertices = batch.vertices,
+                            .indices = batch.indices,
+                            .material = material,
+                            .pass = pass,
+                            .properties = &properties});
 }
 
 }  // namespace vantrel

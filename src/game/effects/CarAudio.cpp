@@ -34,7 +34,8 @@ void CarAudio::OnWake() {
 void CarAudio::OnFrame() {
     targetScrapeVolume = 0;
     if (std::exchange(isScraping, false)) {
-        const float t = Clamp01(std::max(car->Speed(), Length(car->sparkVel)) / kFullScrapeSpeed);
+        const float speed = std::max(Length(car->rb->LinearVelocity()), Length(car->sparkVel));
+        const float t = Clamp01(speed / kFullScrapeSpeed);
         targetScrapeVolume = t * maxScrapeVolume;
         scrapeSource->pitch = Lerp(minScrapePitch, maxScrapePitch, t);
     }
