@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Owned.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerHandler.h"
 
@@ -39,7 +40,6 @@ public:
 private:
     void OnWake() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
     void ChooseJoystick();
     /// Why the panel cannot work, or nothing.
@@ -54,7 +54,7 @@ private:
     float activeMaxJoystickDelta = 0;
     Handle<RectTransform> parentRect;  ///< the plane of the touches
     Handle<Camera> canvasCamera;
-    Handle<Material> backgroundMaterialInstance;
+    Owned<Material> backgroundMaterialInstance;
     Vec2 defaultJoystickAnchoredPosition;
     Vec2 pressLocalPos;  ///< in `parentRect`
     Vec2 inputDelta;     ///< canvas units

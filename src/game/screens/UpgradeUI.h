@@ -23,9 +23,6 @@ class UIButtonStyle;
 /// advert instead.
 class UpgradeUI : public Component {
 public:
-    /// Every this many purchases make a major upgrade.
-    static constexpr int kPurchasesPerTier = 5;
-
     Handle<Text> countText;
     Handle<UIButton> buyButton;  ///< the first button below the card if unset
     Handle<UIButton> RVButton;   ///< the advert offer; the first other button if unset
@@ -71,7 +68,6 @@ private:
     void TryBuyWithAdvert();
     void OnUpgradeRewardedAdResult(bool granted);
     void Buy(int64_t price);
-    Routine HandleFlash();
 
     std::function<int64_t()> GetPrice;
     std::function<int()> GetTotalUpgradeCount;
