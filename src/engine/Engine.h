@@ -38,6 +38,9 @@ public:
     /// Changes the size of the screen, between frames.
     void Resize(Vec2i screenSize);
 
+    /// The part of the last frame that went into rendering, by the wall clock.
+    std::chrono::duration<double> LastRenderTime() const { return loop.LastRenderTime(); }
+
 private:
     FrameLoop loop;
     PlatformSystem& platform;

@@ -42,7 +42,9 @@ void FrameLoop::RunFrame(double realSeconds) {
     RunSystems(&System::Animate);
     UpdateList::RunLateFrame();
 
+    const auto renderStart = std::chrono::steady_clock::now();
     RunSystems(&System::Render);
+    lastRenderTime = std::chrono::steady_clock::now() - renderStart;
     RoutineScheduler::Run(Phase::EndOfFrame);
     ObjectTable::Collect();
     RunSystems(&System::EndFrame);

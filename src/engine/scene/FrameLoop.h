@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -25,12 +26,16 @@ public:
     /// Runs one frame, which began `realSeconds` after the one before.
     void RunFrame(double realSeconds);
 
+    /// How long the systems took to render the last frame, by the wall clock. For measurements only.
+    std::chrono::duration<double> LastRenderTime() const { return lastRenderTime; }
+
 private:
     void RunSystems(void (System::*hook)());
     static void AnnounceQuit();
     static void ReportLeaks();
 
     std::vector<std::unique_ptr<System>> systems;
+    std::chrono::duration<double> lastRenderTime{};
 };
 
 }  // namespace vantrel

@@ -7,15 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
+#include "game/app/PlayerDataDescription.h"
 
 namespace vantrel {
-
-BOOST_DESCRIBE_STRUCT(PlayerData, (),
-                      (soundsOn, hapticOn, levelIndex, universeIndex, coinCount, carUpgradeCount,
-                       currentLevelCarUpgradeCount, slingshotUpgradeCount, currentLevelSlingshotUpgradeCount,
-                       incomeUpgradeCount, currentLevelIncomeUpgradeCount, levelAttemptCount, bestLevelDistance,
-                       bestLevelFlagPoleX, rocketUpgradeCount, currentLevelRocketUpgradeCount, hasShownRateBox))
-
 namespace {
 
 std::filesystem::path SaveFile() {

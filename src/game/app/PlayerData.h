@@ -5,7 +5,7 @@
 
 namespace vantrel {
 
-/// The fields, in this order, are the keys of the save file (listed in ApplicationData.cpp).
+/// The fields, in this order, are the keys of the save file (listed in PlayerDataDescription.h).
 /// Those named "currentLevel…", the attempts and the best distance start again on every level.
 struct PlayerData {
     bool soundsOn = true;

@@ -9,6 +9,7 @@
 namespace vantrel {
 
 class LoadingScreen;
+class PipelineStateCollection;
 
 namespace Quobel {
 
@@ -24,6 +25,7 @@ public:
     std::string adPlatformName;    ///< the advert network's name in analytics events
     std::string adRevenueSource;   ///< and in attribution records
     Handle<AttributionSettings> attributionSettings;
+    Handle<PipelineStateCollection> psoCollection;  ///< optional; warmed up during the boot
     Handle<LoadingScreen> loadingScreen;  ///< optional
 
     bool rewardedAdReadyCached = false;  ///< a video is loaded and has not been shown
