@@ -10,7 +10,8 @@ int main(int argc, char** argv) {
     EngineOptions options{.title = "Vantrel", .headless = false};
     CLI::App app("Vantrel: pull the car back, let go, and see how far it gets.", "vantrel");
     const CLI::Option* dataFolder =
-        app.add_option("--data-dir", options.dataFolder, "Keep the save file here, not in ~/.local/share/vantrel")->type_name("DIR");
+        app.add_option("--data-dir", options.dataFolder, "Keep the save file here, not in ~/.local/share/vantrel")
+            ->type_name("DIR");
     CommandLine::AddSizeOption(app, options.screenSize, "The size of the window, shrunk if the display is smaller");
 
     return CommandLine::Run(app, argc, argv, [&] {

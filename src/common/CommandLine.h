@@ -1,9 +1,10 @@
 /// What the programs' `main` functions share. A heavy header: include it from those only.
 #pragma once
 
-#include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <iostream>
+
+#include <CLI/CLI.hpp>
 
 #include "engine/platform/Process.h"
 #include "engine/platform/Screen.h"

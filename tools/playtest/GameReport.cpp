@@ -67,7 +67,9 @@ Json ReportRun(const GameManager& run) {
             {"ahead", ToArray(RoadAhead(*run.level, run.car->transform().Position()))}};
 }
 
-std::string ClassOf(const Object& object) { return TypeName(typeid(object)); }
+std::string ClassOf(const Object& object) {
+    return TypeName(typeid(object));
+}
 
 Json ReportScreens() {
     Json names = Json::array();
@@ -85,7 +87,8 @@ Json ReportButtons() {
     for (const PressableControl& control : UIQuery::PressableControls()) {
         Handle<Component> screen = control.object->GetComponentInParent<Viewport>();
         if (!screen) screen = control.object->GetComponentInParent<RateDialog>();
-        buttons[fmt::format("{}/{}", screen ? ClassOf(*screen) : "Overlay", control.object->Name())] = ToArray(control.screenPoint);
+        buttons[fmt::format("{}/{}", screen ? ClassOf(*screen) : "Overlay", control.object->Name())] =
+            ToArray(control.screenPoint);
     }
     return buttons;
 }

@@ -17,7 +17,8 @@ namespace vantrel {
 
 Playtest::Playtest(const PlaytestOptions& options) : frameSeconds(1.0 / options.framesPerSecond) {
     ListenForNews();
-    engine.emplace(EngineOptions{.dataFolder = options.dataFolder, .screenSize = options.screenSize, .seed = options.seed});
+    engine.emplace(
+        EngineOptions{.dataFolder = options.dataFolder, .screenSize = options.screenSize, .seed = options.seed});
     Graphics::SetDrawingEnabled(options.draw);
     Services::Install<LocalAdverts>(options.adverts);
     InstallContent();
@@ -26,7 +27,8 @@ Playtest::Playtest(const PlaytestOptions& options) : frameSeconds(1.0 / options.
 
 void Playtest::ListenForNews() {
     subscriptions = {
-        AudioSource::OnClipPlayed().Listen([this](const AudioSource&, const AudioClip& clip) { news.sounds.push_back(clip.Name()); }),
+        AudioSource::OnClipPlayed().Listen(
+            [this](const AudioSource&, const AudioClip& clip) { news.sounds.push_back(clip.Name()); }),
         Haptics::OnPlayed().Listen([this](HapticPreset preset) { news.haptics.emplace_back(ToString(preset)); }),
         OnEventRecorded().Listen([this](std::string_view event) { news.events.emplace_back(event); }),
         Log::OnMessage().Listen([this](Log::Severity severity, std::string_view message) {

@@ -25,7 +25,8 @@ public:
         const std::string_view word = Next(what);
         Number number{};
         const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
-        Require(error == std::errc() && end == word.data() + word.size() && std::isfinite(number) && number >= least, what, word);
+        Require(error == std::errc() && end == word.data() + word.size() && std::isfinite(number) && number >= least,
+                what, word);
         return number;
     }
 

@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
     app.add_option("--fps", options.framesPerSecond, "Every frame lasts exactly 1/N s")
         ->check(CLI::Range(1, 100000))
         ->capture_default_str();
-    app.add_flag_callback("--no-draw", [&] { options.draw = false; }, "Draw only for a shot");
+    app.add_flag_callback(
+        "--no-draw", [&] { options.draw = false; }, "Draw only for a shot");
     app.add_option("--ads", advertMode, "How the stand-in advert service behaves")
         ->check(CLI::IsMember(advertModes))
         ->capture_default_str();

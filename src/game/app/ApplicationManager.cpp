@@ -6,6 +6,7 @@
 #include "common/JsonHelper.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/ui/Canvas.h"
 #include "game/app/AudioManager.h"
 #include "game/run/LevelSequenceData.h"
@@ -13,7 +14,6 @@
 #include "game/screens/TransitionScreen.h"
 #include "game/services/ABsHandler.h"
 #include "game/services/QuobelKit.h"
-#include "engine/scene/Instantiate.h"
 
 namespace vantrel {
 namespace {
@@ -75,7 +75,8 @@ void ApplicationManager::ResetApplication() {
     ReloadActiveScene(false);
 }
 
-void ApplicationManager::LoadScene(int buildIndex, bool showInterstitialAfterLoad, bool showLoadingScreenUntilStartupReady) {
+void ApplicationManager::LoadScene(int buildIndex, bool showInterstitialAfterLoad,
+                                   bool showLoadingScreenUntilStartupReady) {
     if (loadingScene) return;
     if (buildIndex < 0 || buildIndex >= std::ssize(SceneManager::SceneNames())) {
         Log::Error("[ApplicationManager] The scene to load is not in the scene list.");
@@ -84,7 +85,8 @@ void ApplicationManager::LoadScene(int buildIndex, bool showInterstitialAfterLoa
     StartRoutine(RunLoad(buildIndex, showInterstitialAfterLoad, showLoadingScreenUntilStartupReady));
 }
 
-void ApplicationManager::LoadScene(std::string_view levelName, bool showInterstitialAfterLoad, bool showLoadingScreenUntilStartupReady) {
+void ApplicationManager::LoadScene(std::string_view levelName, bool showInterstitialAfterLoad,
+                                   bool showLoadingScreenUntilStartupReady) {
     LoadScene(SceneManager::BuildIndexOf(levelName), showInterstitialAfterLoad, showLoadingScreenUntilStartupReady);
 }
 

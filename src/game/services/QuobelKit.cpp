@@ -92,7 +92,8 @@ Routine QuobelKit::LoadGameplayScene() {
 Routine QuobelKit::WaitForAdvertService(double deadline) const {
     while (!ready && Time::PreciseRealNow() < deadline) co_await NextFrame();
     if (!ready) {
-        Log::Warning("[QuobelKit] The advert service was not ready after {:.1f}s. Playing without adverts.", kAdvertServiceTimeout);
+        Log::Warning("[QuobelKit] The advert service was not ready after {:.1f}s. Playing without adverts.",
+                     kAdvertServiceTimeout);
     }
 }
 
@@ -114,7 +115,9 @@ Routine QuobelKit::WaitForGameplayStartupReady(float timeoutSeconds) {
     const double deadline = Time::PreciseRealNow() + timeoutSeconds;
     while (!GameManager::StartupReady() && Time::PreciseRealNow() <= deadline) co_await NextFrame();
     if (!GameManager::StartupReady()) {
-        Log::Warning("[QuobelKit] Timed out waiting for gameplay startup readiness after {:.1f}s. Fading preload screen anyway.", timeoutSeconds);
+        Log::Warning(
+            "[QuobelKit] Timed out waiting for gameplay startup readiness after {:.1f}s. Fading preload screen anyway.",
+            timeoutSeconds);
     }
 }
 

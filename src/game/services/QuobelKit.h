@@ -26,7 +26,7 @@ public:
     std::string adRevenueSource;   ///< and in attribution records
     Handle<AttributionSettings> attributionSettings;
     Handle<PipelineStateCollection> psoCollection;  ///< optional; warmed up during the boot
-    Handle<LoadingScreen> loadingScreen;  ///< optional
+    Handle<LoadingScreen> loadingScreen;            ///< optional
 
     bool rewardedAdReadyCached = false;  ///< a video is loaded and has not been shown
 

@@ -1,0 +1,27 @@
+// Linked into every program of a sanitized build, so that it runs the same from CI, from ctest and from a shell.
+
+extern "C" {
+
+/// Software rendering frees large blocks every frame; the default quarantine makes frames four times as slow.
+const char* __asan_default_options() {
+    return "quarantine_size_mb=8";
+}
+
+const char* __ubsan_default_options() {
+    return "print_stacktrace=1";
+}
+
+const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+/// D-Bus, which SDL loads, never frees its connection data.
+const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1\n";
+}
+
+/// Keeps the graphics drivers loaded: once they are gone, what their globals point to looks leaked.
+int dlclose(void* /*library*/) {
+    return 0;
+}
+}
