@@ -1,6 +1,5 @@
 #include "game/app/ApplicationManager.h"
 
-#include <limits>
 #include <map>
 
 #include "common/JsonHelper.h"
@@ -9,6 +8,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Canvas.h"
 #include "game/app/AudioManager.h"
+#include "game/app/Coins.h"
 #include "game/run/LevelSequenceData.h"
 #include "game/screens/LoadingScreen.h"
 #include "game/screens/TransitionScreen.h"
@@ -49,8 +49,7 @@ void ApplicationManager::OnAwake() {
 }
 
 void ApplicationManager::OnQuit() {
-    int64_t& coins = playerData().coinCount;
-    coins += std::min(std::exchange(pendingCoinReward, 0), std::numeric_limits<int64_t>::max() - coins);
+    playerData().coinCount = AddCoins(playerData().coinCount, std::exchange(pendingCoinReward, 0));
     appData()->SavePlayerData();
 }
 
