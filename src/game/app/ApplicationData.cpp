@@ -16,6 +16,9 @@ std::filesystem::path SaveFile() {
     return Folders::PersistentData() / "playerData.json";
 }
 
+/// Far beyond what play reaches, and low enough for a counter to be raised or added to another without overflowing.
+constexpr int32_t kMaxCount = 1'000'000'000;
+
 /// The one member that is a coordinate; the other numbers are indices, counts and a distance.
 bool MayBeNegative(std::string_view member) {
     return member == "bestLevelFlagPoleX";
@@ -28,6 +31,9 @@ PlayerData ReadSoundMembers(const Json& json) {
         try {
             const auto value = JsonHelper::FromJson<Member>(json[name]);
             if (value < Member{} && !MayBeNegative(name)) throw JsonError("expected a number that is not negative");
+            if constexpr (std::same_as<Member, int32_t>) {
+                if (value > kMaxCount) throw JsonError("expected a smaller number");
+            }
             member = value;
         } catch (const JsonError& error) {
             Log::Warning("[ApplicationData] The saved '{}' takes its default: {}.", name, error.what());

@@ -72,7 +72,7 @@ private:
     void GlideToTarget(float glideTime);
     void LiftOutOfGround();
     void PanIntro(const GameManager& game);
-    void OnTurnZoneEntered(Handle<TurnCameraCarTriggerListener> zone);
+    void OnTurnZoneEntered(TurnCameraCarTriggerListener& zone);
 
     Pose pose;
     Pose poseVel;

@@ -1,15 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "engine/gfx/Renderer.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
+#include "game/widgets/DampedSpring.h"
 
 namespace vantrel {
 
 class AudioClip;
-class Renderer;
 
 /// The flag planted where a run ended, and the source of its coins: they burst from its foot, bounce, and on request
 /// fly into the counter, each carrying its share of the run's reward.
@@ -50,6 +52,8 @@ public:
     void ScatterCoins(int count);
     /// Flies the scattered coins into the counter, which pays them, or else to the top of the screen, which does not.
     void CollectCoins(bool toCounter);
+    /// What this pole has added to the save record so far.
+    int64_t CoinsPaid() const { return coinsPaid; }
 
 private:
     struct CoinData {
@@ -59,8 +63,14 @@ private:
         Vec3 position;
     };
 
+    /// A renderer as it was when the pole woke.
+    struct FadedRenderer {
+        Handle<Renderer> renderer;
+        ShadowCastingMode shadowMode;
+        std::optional<Color> baseColor;  ///< none where the material has no colour to fade
+    };
+
     struct CoinFlight;
-    struct FadedRenderer;
 
     void OnWake() override;
     void OnPhysicsStep() override;
@@ -68,7 +78,7 @@ private:
 
     // FlagPole.cpp
     void SnapToGround();
-    void SetSwing(float newAngle, float newAngularVel);
+    void SetSwing(float angle, float angularVel);
     void ApplyAlpha();
     Routine FadeOut(float duration);
 
@@ -78,14 +88,16 @@ private:
     Routine Collect(bool toCounter);
     std::vector<CoinFlight> PlanFlights() const;
     Vec3 CollectTarget(bool toCounter) const;
-    bool Fly(CoinFlight& flight, const Vec3& target, bool toCounter) const;
+    /// Answers whether the coin has arrived.
+    bool Fly(CoinFlight& flight, const Vec3& target, bool toCounter);
+    void Deliver(int64_t share, bool toCounter);
 
-    float angle = 1;  ///< deg
-    float prevAngle = 1;
-    float angularVel = 0;
+    DampedSpring swing{1, 1, 0};  ///< the pole's angle, deg
     float visibleAlpha = 1;
+    std::vector<FadedRenderer> childRenderers;
     Routine fadeOutCoroutine;
     std::vector<CoinData> activeCoins;
+    int64_t coinsPaid = 0;
     float coinSimulationAccumulator = 0;  ///< s
 };
 

@@ -19,6 +19,7 @@ class Sprite;
 class StaticShadowMap;
 class TagsManager;
 struct CarUpgradeCameraData;
+enum class ProgressionStatus;
 
 /// The run controller of a level scene. It owns the game state, starts the level up, holds the car at the slingshot,
 /// follows the flight to its end, works out the reward and stages the reveals. A run never outlives its scene: only the
@@ -117,13 +118,21 @@ public:
     void AddUpgradeExplosionFX(const Handle<Transform>& target, float duration);
 
 private:
+    /// A carried-over reward on its way into the counter.
+    struct Payout {
+        Handle<FlagPole> pole;
+        int64_t amount = 0;
+    };
+
     void OnAwake() override;
     void OnStart() override;
     void OnPhysicsStep() override;
     void OnFrame() override;
+    void OnQuit() override;
 
     // GameManager.cpp
     Routine StartUp();
+    static void ReportProgression(ProgressionStatus status);
     Routine BakeShadows() const;
     void SpawnBirds() const;
     void AddCar();
@@ -145,7 +154,8 @@ private:
     Routine RevealCar();
     Routine RevealRocket();
     Routine RevealSlingshot();
-    Routine ChargeUpCar(CarUpgradeCameraData shot);
+    /// Lifts and frames the car at once, and answers the charge that follows.
+    Routine ChargeUpCar(const CarUpgradeCameraData& shot);
     Routine ChargeUp(std::vector<Handle<Transform>> targets);
     Routine AnnounceAndReturnToShop(std::string upgradeName);
     void SetHovering(bool hovering);
@@ -153,6 +163,8 @@ private:
     GameState state = GameState::None;
     Vec3 lastDelta;  ///< the car's offset from `hoverPos` in the previous physics step
     Handle<FlagPole> persistentBestFlagPole;
+    Payout pendingPayout;
+    bool retrying = false;
     float prevDistanceTravelled = 0;
     bool noProgress = false;
     float noProgressStartTime = 0;  ///< game time, s

@@ -1,0 +1,57 @@
+#include "game/run/Level.h"
+
+#include "dorvan/terrain/GPUTerrainGenerator.h"
+#include "engine/gfx/PropertyBlock.h"
+#include "game/app/ApplicationManager.h"
+#include "game/slingshot/RopeVisual.h"
+#include "game/slingshot/Slingshot.h"
+#include "track/Track.h"
+#include "track/TrackTerrain.h"
+#include "track/TrackTerrainLine.h"
+
+namespace vantrel {
+
+float Level::StartDistance() const {
+    return slingshot->transform().Position().z;
+}
+
+void Level::Initialize() {
+    slingshot->ropeVisual->isReleased = false;
+    ShaderGlobals().SetFloat("_FinishDistance", FinishDistance());
+    if (track) track->UpdateAllSceneTools();
+
+    terrainGenerators = object().GetComponentsInChildren<Dorvan::GPUTerrainGenerator>();
+    for (const auto& generator : terrainGenerators) generator->Initialize();
+
+    if (const float best = ApplicationManager::playerData().bestLevelDistance; best > 0) {
+        PlaceBestLine(best);
+    } else {
+        bestLine->object().SetActive(false);
+    }
+    // The ground strips have stamped the terrain by now, and take no part in play.
+    for (const auto& strip : object().GetComponentsInChildren<TrackTerrain>()) strip->object().SetActive(false);
+}
+
+bool Level::IsReady() const {
+    return std::ranges::none_of(terrainGenerators, [](const auto& generator) {
+        return generator && generator->IsActiveAndEnabled() && !generator->IsReady();
+    });
+}
+
+Routine Level::WaitForReady(float timeoutSeconds) const {
+    const double deadline = Time::PreciseRealNow() + timeoutSeconds;
+    while (!IsReady()) {
+        if (Time::PreciseRealNow() >= deadline) {
+            Log::Warning("[Level] WaitForReady timed out after {:.1f}s. Proceeding anyway.", timeoutSeconds);
+            co_return;
+        }
+        co_await NextFrame();
+    }
+}
+
+void Level::PlaceBestLine(float distance) const {
+    bestLine->zPos = StartDistance() + distance;
+    bestLine->UpdateMesh();
+}
+
+}  // namespace vantrel
