@@ -83,4 +83,8 @@ Node NodeOf(const Handle<T>& component) {
     return RectTransform::Of(component->object());
 }
 
+inline Node NodeOf(const Component& component) {
+    return RectTransform::Of(component.object());
+}
+
 }  // namespace vantrel::Theme

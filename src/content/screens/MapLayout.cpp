@@ -1,0 +1,100 @@
+#include "content/screens/Decorations.h"
+#include "content/screens/Layouts.h"
+#include "game/screens/UniverseDialog.h"
+#include "game/screens/UniverseUI.h"
+#include "game/screens/UniversesScreen.h"
+
+namespace vantrel::Layouts {
+
+using namespace Theme;
+
+namespace {
+
+void AddSpace(const Node& screen) {
+    const Node space = Decorations::AddBackdrop(screen, Color::Hex(0x171a4d), Color::Hex(0x6a35b8));
+    const Handle<Sprite> stars = Sprites::Get(Element::Stars);
+    for (const float row : {-0.5f, 0.5f}) {
+        for (const float column : {-1.0f, 0.0f, 1.0f}) {
+            AddImage(space, "Stars", stars, {kCentre, Vec2(column, row) * stars->size, stars->size});
+        }
+    }
+    const auto addPlanet = [&](Vec2 position, float size, Color tint, float phase) {
+        AddImage(space, "Planet", Sprites::Get(Icon::Universe), {kCentre, position, Vec2(size)}, tint)
+            ->object()
+            .AddComponent<IdleMotion>([&](IdleMotion& motion) {
+                motion.sway = {0, 8};
+                motion.period = 5;
+                motion.phase = phase;
+            });
+    };
+    addPlanet({160, 160}, 92, kWhite, 0);
+    addPlanet({-164, -120}, 60, Color::Hex(0x9fe8ff), 0.4f);
+}
+
+/// A universe's number at one end of the bar. Returns its label and its spring.
+std::pair<Handle<Text>, Handle<ElasticScale>> AddTerminus(const Node& bar, std::string name, Vec2 end, Tone tone) {
+    const Node badge = AddPlate(bar, std::move(name), tone, {end, {0, 0}, {52, 56}}, 22);
+    return {AddLabel(badge, "Number", "", 32, {kCentre, {0, 4}, {38, 36}}), AddSpring(badge->object(), 10)};
+}
+
+Handle<UniverseUI> CreatePanel() {
+    constexpr Vec2 kColumnPosition{0, 2};
+    const Node root = CreateTemplate("Universe");
+    UniverseUI& panel = *root->object().AddComponent<UniverseUI>();
+    panel.dialogSpacing = kLevelCardSize.y + 16;
+    panel.progressBarPadding = kLevelCardSize.y / 2 + 40;
+    panel.dialogPrefab = CreateLevelCard();
+
+    panel.headerText = AddLabel(root, "Header", "", 44, {kTop, {0, -44}, {280, 56}});
+    panel.headerTextElasticScale = AddSpring(panel.headerText->object());
+
+    const Node bar = NodeOf(AddRounded(root, "Bar", {kCentre, kColumnPosition, {30, 1}}, 12, kInkColor));
+    panel.progressBar = bar;
+    panel.progressBarFillImage = AddRounded(bar, "Fill", kWhole, 8, kGoldColor);
+    panel.progressBarFillImage->fillMethod = FillMethod::BottomToTop;
+    NodeOf(panel.progressBarFillImage)->Stretch({5, 0});
+    std::tie(panel.progressFromNumberText, panel.progressFromElasticScale) =
+        AddTerminus(bar, "From", kBottom, Tone::Orange);
+    std::tie(panel.progressToNumberText, panel.progressToElasticScale) = AddTerminus(bar, "To", kTop, Tone::Purple);
+
+    panel.dialogsParent = AddBox(root, "Cards", {kCentre, kColumnPosition, {1, 1}});
+    return &panel;
+}
+
+}  // namespace
+
+Handle<UniverseDialog> CreateLevelCard() {
+    const Node root = CreateTemplate("LevelCard", kLevelCardSize);
+    UniverseDialog& card = *root->object().AddComponent<UniverseDialog>();
+    card.lockedStyle = Style(Tone::Night);
+    card.styler = AddPlate(root, "Plate", Tone::Night, kWhole, 22)->object().GetComponent<UIButtonStyler>();
+
+    constexpr Spot kPictureSpot{kCentre, {0, 14}, {150, 92}};
+    AddImage(root, "Glow", Sprites::Get(Element::Glow), {kCentre, {0, 12}, {176, 112}}, kWhite.WithAlpha(0.55f));
+    card.iconImage = AddImage(root, "Car", nullptr, kPictureSpot);
+    card.iconImage->preserveAspect = true;
+    card.questionMarkText = AddLabel(root, "Unknown", "?", 52, kPictureSpot);
+
+    constexpr Vec2 kCaptionPosition{0, 28};
+    card.labelText = AddLabel(root, "Name", "", 26, {kBottom, kCaptionPosition, {160, 30}});
+    card.lockIcon =
+        AddImage(root, "Lock", Sprites::Get(Icon::Lock), {kBottom, kCaptionPosition + Vec2(0, 3), {38, 38}});
+
+    const Node badge = NodeOf(AddRounded(root, "TopSpeed", {kTopLeft, {30, -12}, {74, 28}}, 13, kInkColor));
+    AddImage(badge, "Icon", Sprites::Get(Icon::Speed), {kLeftEdge, {13, 0}, {30, 30}});
+    card.maxSpeedText = AddLabel(badge, "Value", "", 20, {kCentre, {12, 0}, {40, 24}});
+    return &card;
+}
+
+void AddUniversesScreen(const Node& parent) {
+    UniversesScreen& screen = AddScreen<UniversesScreen>(parent);
+    AddSpace(NodeOf(screen));
+    const Node main = AddMain(screen);
+    screen.universeUIPrefab = CreatePanel();
+    screen.backButton = AddButton(main, "Back", Tone::Blue, kCornerButtonSpot, Icon::Back);
+    screen.nextButton = AddButton(main, "Next", Tone::Green, kNextButtonSpot, Icon::Next, "NEXT");
+    screen.chargeParticles = Decorations::AddCharge(main, {});
+    screen.dustParticles = Decorations::AddBurst(main, {});
+}
+
+}  // namespace vantrel::Layouts
