@@ -26,6 +26,9 @@ public:
     float maxAngularVelocity = 7;  ///< rad/s
     bool useGravity = true;
 
+    /// The nearest enabled body on an object or above it.
+    static Handle<Rigidbody> Carrying(const SceneObject& object);
+
     /// A kinematic body follows its transform and pushes others aside; forces do nothing to it.
     bool IsKinematic() const { return kinematic; }
     void SetKinematic(bool isKinematic);
@@ -92,6 +95,8 @@ private:
     /// Takes over a move of the transform from outside.
     void FollowTransform();
     void Show(const Pose& shown);
+    void Teleport(const Pose& target);
+    void Move(const Pose& target);
     const MassDistribution& Distribution() const;
     void NotifyChanged();
     /// Turns the step's forces and the damping into velocities.

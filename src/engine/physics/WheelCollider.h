@@ -32,7 +32,7 @@ public:
         Quat rotation;
     };
 
-    float radius = 0.38f;              ///< m, not scaled
+    float radius = 0.38f;              ///< m, scaled by the transform's y
     float mass = 2;                    ///< kg; only resists spinning up
     float suspensionDistance = 0.35f;  ///< m
     float spring = 7000;               ///< N/m, from full droop
@@ -74,6 +74,7 @@ private:
 
     Handle<Rigidbody> body;
     Vec3 mount;  ///< in the body's axes
+    float scaledRadius = 0;
     Motion motion;
     Motion stepStartMotion;
     std::optional<WheelHit> groundHit;

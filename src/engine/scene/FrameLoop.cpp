@@ -30,6 +30,7 @@ void FrameLoop::RunFrame(double realSeconds) {
     UpdateList::RunStarts();
 
     while (Time::Driver::NextStep()) {
+        RunSystems(&System::BeginStep);
         UpdateList::RunPhysicsStep();
         RunSystems(&System::Simulate);
         RoutineScheduler::Run(Phase::PhysicsStep);

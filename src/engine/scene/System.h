@@ -13,6 +13,8 @@ public:
 
     /// After the clocks have advanced, before scene loads and pending starts.
     virtual void BeginFrame() {}
+    /// Once a physics step, before the components' own step.
+    virtual void BeginStep() {}
     /// Once a physics step, after the components' own step: the simulation, then its trigger and collision notices.
     virtual void Simulate() {}
     /// After the frame's physics steps, also when there was none.
