@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Hooks.h"
 #include "engine/math/Random.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/FrameLimiter.h"
 #include "engine/platform/PlatformSystem.h"
@@ -22,6 +23,7 @@ PlatformSystem& AddPlatform(FrameLoop& loop, const EngineOptions& options) {
 
 Engine::Engine(const EngineOptions& options) : loop(options.playing), platform(AddPlatform(loop, options)) {
     Random::Stream() = RandomStream(options.seed);
+    loop.AddSystem<PhysicsWorld>();
     const bool lacksSpeakers = options.headless && options.audio == AudioOutput::Speakers;
     loop.AddSystem<AudioSystem>(lacksSpeakers ? AudioOutput::Silent : options.audio);
     loop.AddSystem<ParticleSimulation>();

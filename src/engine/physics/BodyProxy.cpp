@@ -117,7 +117,9 @@ void BodyProxy::ShowInterpolatedPose() {
     if (!rigidbody.IsKinematic()) rigidbody.Show(PoseAt(Time::StepAlpha()));
 }
 
-btTransform BodyProxy::ToTransform(const Rigidbody::Pose& pose) { return ToBullet(pose.position, pose.rotation); }
+btTransform BodyProxy::ToTransform(const Rigidbody::Pose& pose) {
+    return ToBullet(pose.position, pose.rotation);
+}
 
 Rigidbody::Pose BodyProxy::PoseAt(float progress) const {
     const Rigidbody::Pose& from = rigidbody.stepStartPose;

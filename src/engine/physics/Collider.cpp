@@ -38,14 +38,20 @@ CollisionShape HullShape(std::vector<Vec3> corners, const Vec3& scale) {
 
 }  // namespace
 
-Handle<Rigidbody> Collider::AttachedRigidbody() const { return Rigidbody::Carrying(object()); }
+Handle<Rigidbody> Collider::AttachedRigidbody() const {
+    return Rigidbody::Carrying(object());
+}
 
 void Collider::NotifyReshaped() {
     if (HasWoken()) PhysicsWorld::Current().Invalidate(*this);
 }
 
-void Collider::OnEnable() { PhysicsWorld::Current().Add(*this); }
-void Collider::OnDisable() { PhysicsWorld::Current().Remove(*this); }
+void Collider::OnEnable() {
+    PhysicsWorld::Current().Add(*this);
+}
+void Collider::OnDisable() {
+    PhysicsWorld::Current().Remove(*this);
+}
 
 Bounds BoxCollider::WorldBounds() const {
     return Bounds::CenterSize(Center(), glm::abs(size)).Transformed(transform().LocalToWorld());
@@ -99,7 +105,7 @@ Vec3 CapsuleCollider::ScaledHalfAxis(const Vec3& scale) const {
 }
 
 Bounds MeshCollider::WorldBounds() const {
-    return (mesh ? Bounds::Around(mesh->Vertices()) : Bounds{}).Transformed(transform().LocalToWorld());
+    return (mesh ? mesh->LocalBounds() : Bounds{}).Transformed(transform().LocalToWorld());
 }
 
 CollisionShape MeshCollider::BuildShape(const Vec3& scale) const {
@@ -116,6 +122,8 @@ CollisionShape MeshCollider::BuildShape(const Vec3& scale) const {
     return shape;
 }
 
-uint32_t MeshCollider::SourceRevision() const { return mesh ? mesh->GeometryVersion() + 1 : 0; }
+uint32_t MeshCollider::SourceRevision() const {
+    return mesh ? mesh->Version() : 0;
+}
 
 }  // namespace vantrel

@@ -16,7 +16,9 @@ bool Matches(const btTransform& a, const btTransform& b) {
            btVector3(turn.x(), turn.y(), turn.z()).length() < kTolerance;
 }
 
-btTransform PoseOf(const Transform& transform) { return ToBullet(transform.Position(), transform.Rotation()); }
+btTransform PoseOf(const Transform& transform) {
+    return ToBullet(transform.Position(), transform.Rotation());
+}
 
 }  // namespace
 
@@ -88,7 +90,8 @@ void ColliderProxy::CreateOwnObject() {
     if (body) ownObject->setActivationState(DISABLE_DEACTIVATION);
 
     if (collider.IsTrigger()) {
-        world.addRigidBody(ownObject.get(), body ? kMovingTrigger : kStaticTrigger, body ? kAll : ~(kStatic | kStaticTrigger));
+        world.addRigidBody(ownObject.get(), body ? kMovingTrigger : kStaticTrigger,
+                           body ? kAll : ~(kStatic | kStaticTrigger));
     } else {
         world.addRigidBody(ownObject.get(), body ? kKinematic : kStatic, ~(kStatic | kKinematic));
     }

@@ -4,7 +4,11 @@
 
 namespace vantrel {
 
-void ConfigurableJoint::OnEnable() { PhysicsWorld::Current().Add(*this); }
-void ConfigurableJoint::OnDisable() { PhysicsWorld::Current().Remove(*this); }
+void ConfigurableJoint::OnEnable() {
+    PhysicsWorld::Current().Add(*this);
+}
+void ConfigurableJoint::OnDisable() {
+    PhysicsWorld::Current().Remove(*this);
+}
 
 }  // namespace vantrel

@@ -10,7 +10,9 @@ namespace {
 constexpr float kMergeDistance = 0.25f;
 constexpr size_t kMaxPoints = 8;
 
-bool IsSimulated(const ColliderProxy& collider) { return collider.Body() && collider.Body()->Native(); }
+bool IsSimulated(const ColliderProxy& collider) {
+    return collider.Body() && collider.Body()->Native();
+}
 
 Handle<Rigidbody> BodyOf(const ColliderProxy& collider) {
     return collider.Body() ? &collider.Body()->rigidbody : nullptr;
@@ -18,18 +20,18 @@ Handle<Rigidbody> BodyOf(const ColliderProxy& collider) {
 
 }  // namespace
 
-void ContactTracker::Record(btDispatcher& dispatcher) {
+void ContactTracker::Record(btDispatcher& dispatcher, bool isLastSubstep) {
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
         for (int j = 0; j < manifold.getNumContacts(); ++j) {
             const btManifoldPoint& contact = manifold.getContactPoint(j);
             Record(ColliderProxy::Of(*manifold.getBody0(), contact.m_index0),
-                   ColliderProxy::Of(*manifold.getBody1(), contact.m_index1), contact);
+                   ColliderProxy::Of(*manifold.getBody1(), contact.m_index1), contact, isLastSubstep);
         }
     }
 }
 
-void ContactTracker::Record(ColliderProxy& a, ColliderProxy& b, const btManifoldPoint& contact) {
+void ContactTracker::Record(ColliderProxy& a, ColliderProxy& b, const btManifoldPoint& contact, bool isLastSubstep) {
     if (a.Body() == b.Body()) return;
     const bool isTrigger = a.collider.IsTrigger() || b.collider.IsTrigger();
     const float reach = isTrigger ? 0 : a.collider.contactOffset + b.collider.contactOffset;
@@ -45,6 +47,7 @@ void ContactTracker::Record(ColliderProxy& a, ColliderProxy& b, const btManifold
     pair.firstBody = BodyOf(first);
     pair.secondBody = BodyOf(second);
     pair.isTrigger = isTrigger;
+    pair.heldBack |= pushed && isLastSubstep && !pair.touching && !pair.entered;
     // A collision that began without an impulse would be a silent crash.
     pair.touching |= isTrigger || pushed || pair.entered;
     if (isTrigger) return;
@@ -69,19 +72,23 @@ void ContactTracker::Merge(std::vector<Point>& points, const Point& point) {
     nearest->impulse = impulse;
 }
 
+void ContactTracker::Conclude(Pair& pair, std::vector<Notice>& notices) {
+    if (std::exchange(pair.heldBack, false)) return;
+    if (!pair.carrier) pair.points.clear();
+    if (pair.touching || pair.entered) {
+        const Phase phase = !pair.touching ? Phase::Exit : pair.entered ? Phase::Stay : Phase::Enter;
+        std::ranges::stable_sort(pair.points, std::greater{}, [](const Point& p) { return LengthSquared(p.impulse); });
+        notices.push_back(NoticeOf(pair, phase, true));
+        notices.push_back(NoticeOf(pair, phase, false));
+    }
+    pair.entered = std::exchange(pair.touching, false);
+    pair.points.clear();
+}
+
 void ContactTracker::SendNotices() {
     std::vector<Notice> notices;
-    for (auto& [serials, pair] : pairs) {
-        if (pair.touching || pair.entered) {
-            const Phase phase = !pair.touching ? Phase::Exit : pair.entered ? Phase::Stay : Phase::Enter;
-            std::ranges::stable_sort(pair.points, std::greater{}, [](const Point& p) { return LengthSquared(p.impulse); });
-            notices.push_back(NoticeOf(pair, phase, true));
-            notices.push_back(NoticeOf(pair, phase, false));
-        }
-        pair.entered = std::exchange(pair.touching, false);
-        pair.points.clear();
-    }
-    std::erase_if(pairs, [](const auto& entry) { return !entry.second.entered; });
+    for (auto& [serials, pair] : pairs) Conclude(pair, notices);
+    std::erase_if(pairs, [](const auto& entry) { return !entry.second.entered && !entry.second.touching; });
 
     std::ranges::stable_sort(notices, {}, &Notice::phase);
     for (const Notice& notice : notices) {
@@ -93,7 +100,8 @@ void ContactTracker::SendNotices() {
 }
 
 ContactTracker::Notice ContactTracker::NoticeOf(const Pair& pair, Phase phase, bool toFirst) {
-    Notice notice{phase, pair.isTrigger, toFirst ? pair.first : pair.second, toFirst ? pair.firstBody : pair.secondBody};
+    Notice notice{phase, pair.isTrigger, toFirst ? pair.first : pair.second,
+                  toFirst ? pair.firstBody : pair.secondBody};
     Collision& collision = notice.collision;
     collision.collider = toFirst ? pair.second : pair.first;
     const float sign = toFirst ? 1 : -1;

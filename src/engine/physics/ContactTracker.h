@@ -16,7 +16,7 @@ namespace vantrel {
 class ContactTracker {
 public:
     /// Takes in the contacts of the substep that has just run.
-    void Record(btDispatcher& dispatcher);
+    void Record(btDispatcher& dispatcher, bool isLastSubstep);
     /// Ends the step. The listeners may change the world as they like.
     void SendNotices();
 
@@ -38,6 +38,7 @@ private:
         bool isTrigger = false;
         bool entered = false;
         bool touching = false;  ///< in this step
+        bool heldBack = false;  ///< the crash has only begun, and is reported with the next step's share of it
         std::vector<Point> points;
     };
 
@@ -52,7 +53,8 @@ private:
         Collision collision;
     };
 
-    void Record(ColliderProxy& a, ColliderProxy& b, const btManifoldPoint& contact);
+    void Record(ColliderProxy& a, ColliderProxy& b, const btManifoldPoint& contact, bool isLastSubstep);
+    static void Conclude(Pair& pair, std::vector<Notice>& notices);
     static void Merge(std::vector<Point>& points, const Point& point);
     static Notice NoticeOf(const Pair& pair, Phase phase, bool toFirst);
     static void Deliver(const Notice& notice, const SceneObject& receiver);

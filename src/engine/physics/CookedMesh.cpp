@@ -10,13 +10,13 @@
 
 namespace vantrel {
 
+namespace {
+
+/// What `Mesh::cookedShape` holds.
 struct CookedMesh {
-    uint32_t geometryVersion = 0;
     std::shared_ptr<CookedTriangles> triangles;
     std::shared_ptr<CookedHull> hull;
 };
-
-namespace {
 
 /// The compact form of Bullet's search tree can number no more triangles than this.
 constexpr size_t kMaxQuantizedTriangles = size_t{1} << 21U;
@@ -24,27 +24,27 @@ constexpr size_t kMaxQuantizedTriangles = size_t{1} << 21U;
 int cookCount = 0;
 const StartupHook resetCookCount([] { cookCount = 0; });
 
-CookedMesh& UpToDateStore(Mesh& mesh) {
-    if (!mesh.cooked || mesh.cooked->geometryVersion != mesh.GeometryVersion()) {
-        mesh.cooked = std::make_shared<CookedMesh>(CookedMesh{mesh.GeometryVersion()});
-    }
-    return *mesh.cooked;
+CookedMesh& StoreOf(Mesh& mesh) {
+    if (!mesh.cookedShape) mesh.cookedShape = std::make_shared<CookedMesh>();
+    return *static_cast<CookedMesh*>(mesh.cookedShape.get());
+}
+
+bool HasUsableVertices(const Mesh& mesh) {
+    const bool finite = std::ranges::all_of(mesh.Data().positions, [](const Vec3& v) { return IsFinite(v); });
+    if (!finite) Log::Error("[Physics] Mesh '{}' has vertices that are not finite and cannot collide.", mesh.Name());
+    return finite && mesh.VertexCount() > 0;
 }
 
 }  // namespace
 
 std::shared_ptr<CookedTriangles> CookedTriangles::Of(Mesh& mesh) {
-    CookedMesh& store = UpToDateStore(mesh);
+    CookedMesh& store = StoreOf(mesh);
     if (store.triangles) return store.triangles;
 
-    std::vector<uint32_t> indices = mesh.Triangles();
-    if (indices.empty()) return nullptr;
-    if (std::ranges::max(indices) >= mesh.Vertices().size() || !std::ranges::all_of(mesh.Vertices(), IsFinite)) {
-        Log::Error("[Physics] Mesh '{}' has missing or non-finite vertices and cannot collide.", mesh.Name());
-        return nullptr;
-    }
+    const MeshData& data = mesh.Data();
+    if (data.IndexCount() == 0 || !HasUsableVertices(mesh)) return nullptr;
     ++cookCount;
-    return store.triangles = std::make_shared<CookedTriangles>(mesh.Vertices(), std::move(indices), mesh.Uvs());
+    return store.triangles = std::make_shared<CookedTriangles>(data.positions, data.AllTriangles(), data.uv[0]);
 }
 
 CookedTriangles::CookedTriangles(std::vector<Vec3> meshVertices, std::vector<uint32_t> meshIndices,
@@ -73,11 +73,11 @@ Vec2 CookedTriangles::TextureCoord(int triangle, const Vec3& point) const {
 }
 
 std::shared_ptr<CookedHull> CookedHull::Of(Mesh& mesh) {
-    CookedMesh& store = UpToDateStore(mesh);
-    if (store.hull || mesh.Vertices().empty()) return store.hull;
+    CookedMesh& store = StoreOf(mesh);
+    if (store.hull || !HasUsableVertices(mesh)) return store.hull;
 
     btConvexHullComputer computer;
-    computer.compute(&mesh.Vertices().front().x, sizeof(Vec3), static_cast<int>(mesh.Vertices().size()), 0, 0);
+    computer.compute(&mesh.Data().positions.front().x, sizeof(Vec3), mesh.VertexCount(), 0, 0);
     store.hull = std::make_shared<CookedHull>();
     for (int i = 0; i < computer.vertices.size(); ++i) store.hull->corners.push_back(FromBullet(computer.vertices[i]));
     ++cookCount;
@@ -92,6 +92,8 @@ void Physics::CookMesh(Mesh& mesh, bool convex) {
     }
 }
 
-int Physics::CookCount() { return cookCount; }
+int Physics::CookCount() {
+    return cookCount;
+}
 
 }  // namespace vantrel

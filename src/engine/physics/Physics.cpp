@@ -84,7 +84,8 @@ std::optional<RaycastHit> CastAtTriangles(const CollisionShape& shape, const Seg
     const Vec3 scale = FromBullet(shape.native->getLocalScaling());
     const Vec3 from = segment.from / scale;
     const Vec3 to = segment.to / scale;
-    Nearest nearest(ToBullet(from), ToBullet(to), backfaces ? Nearest::kF_KeepUnflippedNormal : Nearest::kF_FilterBackfaces);
+    Nearest nearest(ToBullet(from), ToBullet(to),
+                    backfaces ? Nearest::kF_KeepUnflippedNormal : Nearest::kF_FilterBackfaces);
     shape.triangles->Shape().performRaycast(&nearest, nearest.m_from, nearest.m_to);
     if (nearest.triangle < 0) return std::nullopt;
     return RaycastHit{
@@ -117,7 +118,8 @@ std::optional<RaycastHit> CastAtShape(const CollisionShape& shape, const Ray& ra
 
 std::optional<RaycastHit> CastRay(const ColliderProxy& target, const Ray& ray, float length, bool backfaces) {
     const btTransform pose = target.WorldTransform();
-    const Ray local{FromBullet(pose.invXform(ToBullet(ray.origin))), FromBullet(ToBullet(ray.direction) * pose.getBasis())};
+    const Ray local{FromBullet(pose.invXform(ToBullet(ray.origin))),
+                    FromBullet(ToBullet(ray.direction) * pose.getBasis())};
     std::optional<RaycastHit> hit = CastAtShape(target.Shape(), local, length, backfaces);
     if (hit) {
         hit->point = ray.At(hit->distance);
@@ -140,7 +142,8 @@ std::optional<RaycastHit> SweepBox(const ColliderProxy& target, const Vec3& exte
     };
 
     const btTransform pose = target.WorldTransform();
-    Bounds reach = target.Shape().LocalBounds().Transformed(TRS(FromBullet(pose.getOrigin()), FromBullet(pose.getRotation())));
+    Bounds reach =
+        target.Shape().LocalBounds().Transformed(TRS(FromBullet(pose.getOrigin()), FromBullet(pose.getRotation())));
     reach.extents += extents;
     const std::optional<Segment> segment = Segment::Near(path, length, reach);
     if (!segment) return std::nullopt;
@@ -205,23 +208,35 @@ std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerMask m
 
 std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask mask, QueryTriggers triggers) {
     return CastAll(ray, maxDistance, kZero, [&](const ColliderProxy& target, const Ray& path, float length) {
-        return Admits(target.collider, mask, triggers) ? CastRay(target, path, length, QueriesHitBackfaces()) : std::nullopt;
+        return Admits(target.collider, mask, triggers) ? CastRay(target, path, length, QueriesHitBackfaces())
+                                                       : std::nullopt;
     });
 }
 
 std::vector<RaycastHit> BoxCastAll(const Bounds& box, const Vec3& direction, float maxDistance, LayerMask mask,
                                    QueryTriggers triggers) {
     const Vec3 extents = glm::abs(box.extents);
-    return CastAll({box.center, direction}, maxDistance, extents, [&](const ColliderProxy& target, const Ray& path, float length) {
-        return Admits(target.collider, mask, triggers) ? SweepBox(target, extents, path, length) : std::nullopt;
-    });
+    return CastAll(
+        {box.center, direction}, maxDistance, extents, [&](const ColliderProxy& target, const Ray& path, float length) {
+            return Admits(target.collider, mask, triggers) ? SweepBox(target, extents, path, length) : std::nullopt;
+        });
 }
 
-bool QueriesHitTriggers() { return PhysicsWorld::Current().queriesHitTriggers; }
-void SetQueriesHitTriggers(bool hit) { PhysicsWorld::Current().queriesHitTriggers = hit; }
-bool QueriesHitBackfaces() { return PhysicsWorld::Current().queriesHitBackfaces; }
-void SetQueriesHitBackfaces(bool hit) { PhysicsWorld::Current().queriesHitBackfaces = hit; }
-void SyncTransforms() { PhysicsWorld::Current().SyncTransforms(); }
+bool QueriesHitTriggers() {
+    return PhysicsWorld::Current().queriesHitTriggers;
+}
+void SetQueriesHitTriggers(bool hit) {
+    PhysicsWorld::Current().queriesHitTriggers = hit;
+}
+bool QueriesHitBackfaces() {
+    return PhysicsWorld::Current().queriesHitBackfaces;
+}
+void SetQueriesHitBackfaces(bool hit) {
+    PhysicsWorld::Current().queriesHitBackfaces = hit;
+}
+void SyncTransforms() {
+    PhysicsWorld::Current().SyncTransforms();
+}
 
 }  // namespace Physics
 }  // namespace vantrel

@@ -30,8 +30,8 @@ struct Collision {
 /// about those of a `Rigidbody` on its object. It must be active and enabled.
 ///
 /// A step brings one notice for each pair of colliders, exits before the others. A collision begins with its first
-/// impulse. Switching a collider off ends its collisions and overlaps; no exit names a trigger partner that has been
-/// destroyed.
+/// impulse, or a step later when that came at the very end of a step. Switching a collider off ends its collisions and
+/// overlaps; no exit names a trigger partner that has been destroyed.
 class PhysicsListener {
 public:
     virtual ~PhysicsListener() = default;

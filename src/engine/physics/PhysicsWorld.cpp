@@ -53,11 +53,15 @@ struct PhysicsWorld::Bullet {
 
 PhysicsWorld::PhysicsWorld() : bullet(std::make_unique<Bullet>()), contacts(std::make_unique<ContactTracker>()) {
     bullet->world.setForceUpdateAllAabbs(false);
+    // Overlaps of any depth are then undone by moving the bodies, not by speeding them up, which would be a bounce.
+    bullet->world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
     gContactAddedCallback = &PrepareContact;
     current = this;
 }
 
-PhysicsWorld::~PhysicsWorld() { current = nullptr; }
+PhysicsWorld::~PhysicsWorld() {
+    current = nullptr;
+}
 
 PhysicsWorld& PhysicsWorld::Current() {
     if (!current) throw std::logic_error("Physics is used while no engine is running.");
@@ -74,7 +78,9 @@ void PhysicsWorld::Add(Rigidbody& body) {
     InvalidateCollidersOf(body);
 }
 
-void PhysicsWorld::Add(WheelCollider& wheel) { wheels.push_back(&wheel); }
+void PhysicsWorld::Add(WheelCollider& wheel) {
+    wheels.push_back(&wheel);
+}
 
 void PhysicsWorld::Add(ConfigurableJoint& joint) {
     joints[joint.InstanceId()] = std::make_unique<JointProxy>(bullet->world, joint);
@@ -91,8 +97,12 @@ void PhysicsWorld::Remove(const Rigidbody& body) {
     InvalidateCollidersOf(body);
 }
 
-void PhysicsWorld::Remove(const WheelCollider& wheel) { std::erase(wheels, &wheel); }
-void PhysicsWorld::Remove(const ConfigurableJoint& joint) { joints.erase(joint.InstanceId()); }
+void PhysicsWorld::Remove(const WheelCollider& wheel) {
+    std::erase(wheels, &wheel);
+}
+void PhysicsWorld::Remove(const ConfigurableJoint& joint) {
+    joints.erase(joint.InstanceId());
+}
 
 void PhysicsWorld::Invalidate(const Collider& collider) {
     if (colliders.contains(collider.InstanceId())) invalidColliders.insert(collider.InstanceId());
@@ -177,7 +187,7 @@ void PhysicsWorld::RunSubstep(float progress) {
     for (const auto& [id, body] : bodies) body->Push(progress);
     bullet->world.stepSimulation(kSubstepSeconds, 0);
     for (const auto& [id, body] : bodies) body->Pull();
-    contacts->Record(bullet->dispatcher);
+    contacts->Record(bullet->dispatcher, progress == 1);
 }
 
 void PhysicsWorld::Interpolate() {

@@ -10,8 +10,12 @@ const Vec3& Finite(const Vec3& v) {
     return v;
 }
 
-bool ActsAtOnce(ForceMode mode) { return mode == ForceMode::Impulse || mode == ForceMode::VelocityChange; }
-bool DependsOnMass(ForceMode mode) { return mode == ForceMode::Force || mode == ForceMode::Impulse; }
+bool ActsAtOnce(ForceMode mode) {
+    return mode == ForceMode::Impulse || mode == ForceMode::VelocityChange;
+}
+bool DependsOnMass(ForceMode mode) {
+    return mode == ForceMode::Force || mode == ForceMode::Impulse;
+}
 
 }  // namespace
 
@@ -30,13 +34,25 @@ void Rigidbody::SetKinematic(bool isKinematic) {
     NotifyChanged();
 }
 
-void Rigidbody::SetPosition(const Vec3& position) { Teleport({Finite(position), Rotation()}); }
-void Rigidbody::SetRotation(const Quat& rotation) { Teleport({Position(), glm::normalize(rotation)}); }
-void Rigidbody::MovePosition(const Vec3& position) { Move({Finite(position), Rotation()}); }
-void Rigidbody::MoveRotation(const Quat& rotation) { Move({Position(), glm::normalize(rotation)}); }
+void Rigidbody::SetPosition(const Vec3& position) {
+    Teleport({Finite(position), Rotation()});
+}
+void Rigidbody::SetRotation(const Quat& rotation) {
+    Teleport({Position(), glm::normalize(rotation)});
+}
+void Rigidbody::MovePosition(const Vec3& position) {
+    Move({Finite(position), Rotation()});
+}
+void Rigidbody::MoveRotation(const Quat& rotation) {
+    Move({Position(), glm::normalize(rotation)});
+}
 
-void Rigidbody::SetLinearVelocity(const Vec3& velocity) { linearVelocity = Finite(velocity); }
-void Rigidbody::SetAngularVelocity(const Vec3& velocity) { angularVelocity = Finite(velocity); }
+void Rigidbody::SetLinearVelocity(const Vec3& velocity) {
+    linearVelocity = Finite(velocity);
+}
+void Rigidbody::SetAngularVelocity(const Vec3& velocity) {
+    angularVelocity = Finite(velocity);
+}
 
 Vec3 Rigidbody::PointVelocity(const Vec3& point) const {
     return linearVelocity + cross(angularVelocity, point - WorldCenterOfMass());
@@ -53,14 +69,18 @@ void Rigidbody::AddTorque(const Vec3& torque, ForceMode mode) {
         Finite(DependsOnMass(mode) ? WorldInverseInertia() * torque : torque);
 }
 
-void Rigidbody::AddRelativeTorque(const Vec3& torque, ForceMode mode) { AddTorque(Rotation() * torque, mode); }
+void Rigidbody::AddRelativeTorque(const Vec3& torque, ForceMode mode) {
+    AddTorque(Rotation() * torque, mode);
+}
 
 void Rigidbody::AddImpulseAt(const Vec3& impulse, const Vec3& point) {
     AddForce(impulse, ForceMode::Impulse);
     AddTorque(cross(point - WorldCenterOfMass(), impulse), ForceMode::Impulse);
 }
 
-Vec3 Rigidbody::CenterOfMass() const { return authoredCenter ? *authoredCenter : Distribution().center; }
+Vec3 Rigidbody::CenterOfMass() const {
+    return authoredCenter ? *authoredCenter : Distribution().center;
+}
 
 void Rigidbody::SetCenterOfMass(const Vec3& localCenter) {
     authoredCenter = Finite(localCenter);
@@ -72,14 +92,18 @@ Vec3 Rigidbody::WorldCenterOfMass() const {
     return current.position + current.rotation * CenterOfMass();
 }
 
-Vec3 Rigidbody::InertiaTensor() const { return authoredMoments ? *authoredMoments : Distribution().moments * mass; }
+Vec3 Rigidbody::InertiaTensor() const {
+    return authoredMoments ? *authoredMoments : Distribution().moments * mass;
+}
 
 void Rigidbody::SetInertiaTensor(const Vec3& moments) {
     authoredMoments = Finite(moments);
     NotifyChanged();
 }
 
-Quat Rigidbody::InertiaTensorRotation() const { return authoredMoments ? kIdentity : Distribution().axes; }
+Quat Rigidbody::InertiaTensorRotation() const {
+    return authoredMoments ? kIdentity : Distribution().axes;
+}
 
 Mat3 Rigidbody::WorldInverseInertia() const {
     const Vec3 moments = InertiaTensor();
@@ -101,7 +125,9 @@ void Rigidbody::OnEnable() {
     PhysicsWorld::Current().Add(*this);
 }
 
-void Rigidbody::OnDisable() { PhysicsWorld::Current().Remove(*this); }
+void Rigidbody::OnDisable() {
+    PhysicsWorld::Current().Remove(*this);
+}
 
 Rigidbody::Pose Rigidbody::CurrentPose() const {
     return transform().Version() == shownVersion ? pose : Pose{transform().Position(), transform().Rotation()};

@@ -24,7 +24,9 @@ WheelCollider::Pose WheelCollider::WorldPose() const {
             axes * Euler(spinAngle, steerAngle, 0)};
 }
 
-void WheelCollider::OnEnable() { PhysicsWorld::Current().Add(*this); }
+void WheelCollider::OnEnable() {
+    PhysicsWorld::Current().Add(*this);
+}
 
 void WheelCollider::OnDisable() {
     groundHit.reset();
@@ -33,7 +35,8 @@ void WheelCollider::OnDisable() {
 
 void WheelCollider::BeginStep() {
     body = Rigidbody::Carrying(object());
-    if (body) mount = body->transform().InverseTransformDirection(transform().Position() - body->transform().Position());
+    if (body)
+        mount = body->transform().InverseTransformDirection(transform().Position() - body->transform().Position());
     scaledRadius = std::max(std::abs(radius * transform().LossyScale().y), kMinDirectionLength);
     motion.spinAngle = Repeat(motion.spinAngle, 360);
     stepStartMotion = motion;
