@@ -70,6 +70,13 @@ public:
         object = nullptr;
     }
 
+    /// The same, at once.
+    template <class T>
+    static void DestroyImmediateUnlessManaged(Handle<T>& object) {
+        if (!ManagedByCache(object)) DestroyImmediate(object);
+        object = nullptr;
+    }
+
     /// Removes the entries of all other scenes, and destroys their objects at the end of the frame.
     static void EvictExcept(std::string_view keepScene) {
         std::erase_if(Entries(), [keepScene](const auto& stored) {

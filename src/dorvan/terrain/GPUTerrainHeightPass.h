@@ -4,11 +4,11 @@
 
 #include "dorvan/cache/CachingComponent.h"
 #include "dorvan/terrain/HeightmapStamp.h"
+#include "engine/core/Owned.h"
 #include "engine/math/Geometry.h"
 
 namespace vantrel {
-class Camera;
-class CommandBuffer;
+class CommandList;
 class ComputeShader;
 class Material;
 class RenderTexture;
@@ -57,14 +57,15 @@ private:
     void EnsureResources(Vec2i mapSize);
     void CalculateActiveBounds(const Bounds& box);
     void Render(const Bounds& box);
-    void RecordStamps(CommandBuffer& commands, const Bounds& box);
-    void RecordBlur(CommandBuffer& commands) const;
-    void RecordNormals(CommandBuffer& commands, const Vec3& size) const;
+    void RecordStamps(CommandList& commands, const Bounds& box) const;
+    void RecordBlur(CommandList& commands) const;
+    void RecordNormals(CommandList& commands, const Vec3& size) const;
+    void ReleaseMaps();
     void Cleanup();
 
     Transient<Handle<RenderTexture>> heightBase;
     Transient<Handle<RenderTexture>> normalBase;
-    Transient<Handle<Material>> depthMaterial;
+    Owned<Material> depthMaterial;
     Bounds calculatedBounds;
     bool hasActiveGeometry = false;
 };

@@ -4,12 +4,9 @@
 #include <optional>
 
 #include "dorvan/cache/CachingComponent.h"
+#include "dorvan/cache/TerrainMapCaches.h"
 #include "dorvan/terrain/GPUTerrainGenerator.h"
 #include "engine/math/Color.h"
-
-namespace vantrel {
-class Texture2D;
-}
 
 namespace vantrel::Dorvan {
 
@@ -37,17 +34,6 @@ public:
 
     int ExecutionOrder() const override { return -50; }
 
-    /// The copies, and where they lie in the world.
-    struct Maps {
-        Handle<Texture2D> detailCpuCache;
-        Handle<Texture2D> heightBaseCpuCache;
-        Handle<Texture2D> heightModifiedCpuCache;
-        Handle<Texture2D> normalModifiedCpuCache;
-        Vec3 boundsMin;
-        Vec3 boundsSize;
-        float heightScale = 0;
-    };
-
 private:
     bool RunsOutsidePlayMode() const override { return true; }
     void OnEnable() override;
@@ -59,7 +45,7 @@ private:
     float HeightAt(Vec2 uv) const;
     void ReleaseMaps();
 
-    Transient<Maps> maps;
+    Transient<SurfaceMaps> maps;
 };
 
 }  // namespace vantrel::Dorvan

@@ -28,6 +28,8 @@ public:
 
     /// Tells the height passes that list this stamp that its shape has changed.
     void NotifyChange() { OnStampUpdated.Raise(this); }
+    /// The filter's mesh, or none.
+    Handle<Mesh> CurrentMesh() const;
 
 private:
     bool RunsOutsidePlayMode() const override { return true; }
@@ -36,7 +38,6 @@ private:
     void OnFrame() override;
 
     void LookUpParts();
-    Handle<Mesh> CurrentMesh() const;
 
     Handle<Mesh> lastMesh;
 };
