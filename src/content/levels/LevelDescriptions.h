@@ -1,0 +1,10 @@
+/// The levels. Each is described in a file of its name.
+#pragma once
+
+#include "content/levels/LevelDescription.h"
+
+namespace vantrel::LevelDescriptions {
+
+LevelDescription Meadow();
+
+}  // namespace vantrel::LevelDescriptions

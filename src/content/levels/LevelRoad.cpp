@@ -1,0 +1,71 @@
+#include "content/levels/LevelBuilder.h"
+#include "content/levels/RoadPieces.h"
+#include "engine/physics/Collider.h"
+#include "game/run/Level.h"
+#include "track/Track.h"
+#include "track/TrackSection.h"
+#include "track/TrackTransform.h"
+
+namespace vantrel {
+namespace {
+
+constexpr int kPiecesPerPier = 6;
+/// At 60 m/s the kinks of a coarser polyline would be felt in the suspension.
+constexpr float kPathAngleError = 0.12f;
+
+Dorvan::BezierPath PathOf(const LevelDescription& description) {
+    // Three anchors in line keep a smooth path straight at the middle one.
+    std::vector<Vec3> anchors{{0, 0, LevelScene::kRoadStart}, {0, 0, -16}, {0, 0, 12}, {0, 0, 36}};
+    anchors.insert(anchors.end(), description.route.begin(), description.route.end());
+    for (float share : {0.3f, 0.6f, 1.0f})
+        anchors.push_back(description.route.back() + kForward * LevelScene::kRunOut * share);
+    return Dorvan::BezierPath(anchors);
+}
+
+void AddTrack(LevelScene& scene) {
+    const auto object = scene.Add("Track");
+    const auto container = object->AddComponent<Dorvan::PathContainer>();
+    container->EditorData().vertexPathMaxAngleError = kPathAngleError;
+    container->SetBezierPath(PathOf(scene.description));
+    scene.level->track = scene.track = object->AddComponent<Track>();
+    scene.track->pathContainer = container;  // the builder asks the track long before it wakes
+
+    scene.track->startLine = scene.AddAtRoad("Start", 0)->GetComponent<TrackTransform>();
+    scene.track->finishLine = scene.AddAtRoad("Finish", scene.description.Length())->GetComponent<TrackTransform>();
+    scene.level->finish = &scene.track->finishLine->transform();
+}
+
+Handle<TrackSection> AddDrivableSection(const LevelScene& scene, std::string name) {
+    const auto section = RoadPieces::AddSection(scene, std::move(name));
+    SceneObject& object = section->object();
+    object.SetLayer(kGroundLayer);
+    object.AddComponent<MeshCollider>();
+    return section;
+}
+
+void AddRamp(const LevelScene& scene, const Ramp& ramp, int number) {
+    const auto section = AddDrivableSection(scene, fmt::format("Ramp{}", number));
+    section->startPrefab = RoadPieces::Ramp(scene);
+    section->startLength = 1;
+    section->startDistance = scene.TrackDistanceAt(ramp.z);
+    section->xOffset = ramp.x;
+    section->xScale = ramp.width;
+    section->yScale = ramp.height;
+    section->zScale = ramp.length;
+    section->SetLength(ramp.length);
+}
+
+}  // namespace
+
+void LevelSteps::AddRoad(LevelScene& scene) {
+    AddTrack(scene);
+    // One section for the whole road: its collider is then one welded surface, without seams to trip over.
+    RoadPieces::LayAlongTrack(scene, *AddDrivableSection(scene, "Road"), RoadPieces::Barrier(scene),
+                              [&](const RoadStretch& stretch, int index) {
+                                  return RoadPieces::Road(scene, stretch, index % kPiecesPerPier == 0);
+                              });
+    int number = 0;
+    for (const Ramp& ramp : scene.description.ramps) AddRamp(scene, ramp, ++number);
+}
+
+}  // namespace vantrel

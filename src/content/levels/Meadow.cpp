@@ -1,0 +1,40 @@
+/// The first level: 400 m of gently rolling road between green hills. It is railed throughout and so nearly straight
+/// that a car which is not steered at all stays on it.
+
+#include "content/levels/Grass.h"
+#include "content/levels/LevelDescriptions.h"
+
+namespace vantrel {
+namespace {
+
+using Shape = Landform::Shape;
+
+GroundStyle Ground() {
+    GroundStyle ground;
+    ground.palette.bands = {
+        {-6, Color::Hex(0xE4D494), Color::Hex(0xCDB97C)}, {-4.5f, Color::Hex(0x62BE3E), Color::Hex(0x55AE40)},
+        {8, Color::Hex(0x7FD146), Color::Hex(0x5BB244)},  {24, Color::Hex(0xA9DF55), Color::Hex(0x6FBB4C)},
+        {50, Color::Hex(0x7CC567), Color::Hex(0x62A868)},
+    };
+    ground.palette.bandWobble = 1;
+    ground.palette.detail[3] = {Color::Hex(0xB4D85A), 0.7f, true};
+    ground.ranges = {{Shape::Hill, 56, 36, 13}, {Shape::Hill, 108, 52, 32}};
+    ground.seed = 4;
+    return ground;
+}
+
+}  // namespace
+
+LevelDescription LevelDescriptions::Meadow() {
+    return {
+        .name = "Meadow",
+        .route = {{1, -2.2f, 100}, {2.5f, 0.2f, 170}, {-0.5f, -2.6f, 240}, {-2.5f, -0.2f, 310}, {0, -1.5f, 400}},
+        .ramps = {{.z = 118, .x = -3.6f}, {.z = 215, .x = 3.6f}, {.z = 325, .x = 1.5f, .width = 6, .height = 1.1f}},
+        .ground = Ground(),
+        .car = CarKind::Kart,
+        .slingshotForces = {1600, 3400, 6500, 10500, 14000, 17000},
+        .dressings = {Grass{.healthy = Color::Hex(0x6CC840), .dry = Color::Hex(0xB8E060)}},
+    };
+}
+
+}  // namespace vantrel

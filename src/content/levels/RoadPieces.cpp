@@ -1,0 +1,226 @@
+#include "content/levels/RoadPieces.h"
+
+#include "content/models/ModelBuilder.h"
+#include "engine/gfx/MeshRenderer.h"
+#include "engine/physics/Collider.h"
+#include "track/Track.h"
+#include "track/TrackMeshFilter.h"
+#include "track/TrackSection.h"
+
+namespace vantrel::RoadPieces {
+namespace {
+
+using Footing = RoadStretch::Footing;
+
+constexpr float kHalfLength = kLength / 2;
+constexpr int kTarmacSubmesh = 1;
+constexpr float kRailInset = 0.35f;  ///< from the kerb's outer edge to the rail's inner face, m
+constexpr float kWallHeight = 1.5f;  ///< of a rail's collider, which stops a bouncing car a little above the rail, m
+constexpr float kBedMargin = 5.5f;   ///< level ground beyond the kerb; more than the diagonal of a terrain cell, m
+constexpr float kBedRise = 45;       ///< how far a bed's flanks climb or fall, m
+
+Handle<Material> TarmacMaterial(const LevelScene& scene) {
+    return scene.Shared<Material>("Tarmac", [&] {
+        const RoadStyle& style = scene.description.road;
+        const auto material = Create<Material>("Road/Tarmac", "Tarmac");
+        material->SetFloat("_HalfWidth", style.width / 2);
+        material->SetFloat("_LaneWidth", style.width / static_cast<float>(style.lanes));
+        material->SetColor("_MarkingColor", style.markings);
+        material->SetFloat("_Glow", style.glow);
+        return material;
+    });
+}
+
+/// A surface from `near` to `far` along z. It is seen from above where the profile runs towards +x.
+void Sweep(const ModelBuilder& pen, const std::vector<Vec2>& profile, float near = -kHalfLength,
+           float far = kHalfLength) {
+    for (std::size_t i = 1; i < profile.size(); ++i) {
+        pen.Quad({profile[i - 1], near}, {profile[i - 1], far}, {profile[i], far}, {profile[i], near});
+    }
+}
+
+/// A piece's surfaces are made in two halves, so that they follow the bend of the road closely.
+void SweepHalves(const ModelBuilder& pen, const std::vector<Vec2>& profile) {
+    Sweep(pen, profile, -kHalfLength, 0);
+    Sweep(pen, profile, 0, kHalfLength);
+}
+
+/// The right half of what lies below the kerb: a slope into the ground, or a bridge's girder and underside.
+std::vector<Vec2> Flank(float edge, Footing footing) {
+    if (footing == Footing::Ground) return {{edge, 0}, {edge + 0.7f, -0.12f}, {edge + 3, -1.4f}};
+    return {{edge, 0}, {edge + 0.3f, 0}, {edge + 0.3f, -0.7f}, {edge - 1.6f, -1.5f}, {0, -1.5f}};
+}
+
+void DrawDeck(const ModelBuilder& model, const RoadStyle& style, Footing footing) {
+    const float half = style.width / 2;
+    const float edge = half + kKerbWidth;
+    SweepHalves(model.InSubmesh(kTarmacSubmesh).Painted(style.surface), {{-half, 0}, {half, 0}});
+
+    const ModelBuilder sides = model.MirroredX();
+    const std::vector<Vec2> kerb{{half, 0}, {half + 0.25f, 0.07f}, {edge, 0}};
+    Sweep(sides.Painted(style.kerb), kerb, -kHalfLength, 0);
+    Sweep(sides.Painted(style.markings), kerb, 0, kHalfLength);
+    SweepHalves(sides.Painted(style.verge), Flank(edge, footing));
+}
+
+void DrawRails(const ModelBuilder& model, const RoadStyle& style) {
+    const ModelBuilder sides = model.MirroredX().At({style.width / 2 + kKerbWidth - kRailInset, 0, 0});
+    const Outline beam{{0.1f, 0.42f}, {0, 0.54f}, {0, 0.84f}, {0.1f, 0.96f}, {0.2f, 0.96f}, {0.2f, 0.42f}};
+    sides.Painted(style.rail).Extrude(beam, kLength);
+    sides.Painted(style.post).At({0.3f, 0.42f, 0}).Box({0.24f, 1.3f, 0.3f});
+}
+
+void DrawPier(const ModelBuilder& model, const RoadStyle& style) {
+    const ModelBuilder pier = model.Painted(style.verge.Scaled(0.92f));
+    pier.At({0, -1.9f, 0}).TaperedBox({style.width * 0.7f, 1.2f, 2}, {1.25f, 1});
+    pier.MirroredX()
+        .At({style.width * 0.25f, -2 - style.pierDepth / 2, 0})
+        .TaperedBox({2.8f, style.pierDepth, 2.6f}, {0.6f, 0.6f});
+}
+
+void DrawCollision(const ModelBuilder& hull, const RoadStyle& style, const RoadStretch& stretch) {
+    const float edge = style.width / 2 + kKerbWidth;
+    const float wall = edge - kRailInset;
+    const float deck = stretch.railed ? wall : edge;
+    SweepHalves(hull, {{-deck, 0}, {deck, 0}});
+    SweepHalves(hull.MirroredX(), Flank(edge, stretch.footing));
+    if (stretch.railed) SweepHalves(hull.MirroredX(), {{wall, 0}, {wall, kWallHeight}, {edge, kWallHeight}, {edge, 0}});
+}
+
+Handle<SceneObject> MakePiece(const ModelBuilder& model, std::vector<Handle<Material>> materials,
+                              const ModelBuilder& hull) {
+    const auto piece = SceneObject::CreateTemplate("Piece");
+    MeshRenderer::AddTo(*piece, model.ToMesh("Piece"), nullptr)->sharedMaterials = std::move(materials);
+    if (hull.TriangleCount() > 0) piece->AddComponent<MeshCollider>()->SetSharedMesh(hull.ToMesh("PieceCollision"));
+    return piece;
+}
+
+/// A piece of road, with whatever `drawExtras(model, hull)` adds to it.
+template <class DrawExtras>
+Handle<SceneObject> RoadWith(const LevelScene& scene, std::string_view name, const RoadStretch& stretch,
+                             DrawExtras drawExtras) {
+    return scene.Shared<SceneObject>(name, [&] {
+        const RoadStyle& style = scene.description.road;
+        const ModelBuilder model, hull;
+        DrawDeck(model, style, stretch.footing);
+        if (stretch.railed) DrawRails(model, style);
+        DrawCollision(hull, style, stretch);
+        drawExtras(model, hull);
+        return MakePiece(model, {RoadsideMaterial(scene), TarmacMaterial(scene)}, hull);
+    });
+}
+
+/// The ramp starts almost level and steepens, so that wheels take it without a jolt.
+float RampHeight(float along) {
+    return along * (0.45f + 0.55f * along);
+}
+
+/// A point on the unit ramp; `along` runs from its foot (0) to its lip (1).
+Vec3 OnRamp(float x, float along, float lift = 0) {
+    return {x, RampHeight(along) + lift, along - 0.5f};
+}
+
+}  // namespace
+
+Handle<Material> RoadsideMaterial(const LevelScene& scene) {
+    return scene.Shared<Material>("Roadside", [&] {
+        const auto material = Create<Material>("Standard/Lit", "Roadside");
+        material->SetFloat("_Glow", scene.description.road.glow);
+        return material;
+    });
+}
+
+Handle<SceneObject> Road(const LevelScene& scene, const RoadStretch& stretch, bool withPier) {
+    if (stretch.footing == Footing::Gap) return Nothing();
+    const RoadStyle& style = scene.description.road;
+    const bool isBridge = stretch.footing == Footing::Bridge;
+    withPier = withPier && isBridge && style.pierDepth > 0;
+    const std::string name = fmt::format("Road{:d}{:d}{:d}", stretch.railed, isBridge, withPier);
+    return RoadWith(scene, name, stretch, [&](const ModelBuilder& model, const ModelBuilder&) {
+        if (withPier) DrawPier(model, style);
+    });
+}
+
+Handle<SceneObject> Barrier(const LevelScene& scene) {
+    const RoadStyle& style = scene.description.road;
+    return RoadWith(scene, "Barrier", scene.StretchAt(LevelScene::kRoadStart),
+                    [&](const ModelBuilder& model, const ModelBuilder& hull) {
+                        constexpr int kBlocks = 9;
+                        const float span = style.width + 2 * kKerbWidth + 2;
+                        const float each = span / kBlocks;
+                        for (int i = 0; i < kBlocks; ++i) {
+                            const Vec3 place(each * (static_cast<float>(i) + 0.5f) - span / 2, 0.5f, -1.2f);
+                            model.Painted(i % 2 == 0 ? style.kerb : style.markings)
+                                .At(place)
+                                .TaperedBox({each, 2, 1.5f}, {1, 0.6f}, {}, 0.12f);
+                        }
+                        hull.At({0, 1.5f, -1.2f}).Box({span, 4, 1.5f});
+                    });
+}
+
+Handle<SceneObject> Ramp(const LevelScene& scene) {
+    return scene.Shared<SceneObject>("Ramp", [&] {
+        constexpr int kSteps = 8;
+        constexpr float kStep = 1.0f / kSteps;
+        constexpr float kRim = 0.43f;
+        const RoadStyle& style = scene.description.road;
+        const ModelBuilder model, hull;
+        const ModelBuilder body = model.MirroredX().Painted(style.ramp);
+        const ModelBuilder trim = model.MirroredX().Painted(style.markings);
+        const ModelBuilder flank = model.MirroredX().Painted(style.ramp.Scaled(0.8f));
+        const ModelBuilder arrow = model.MirroredX().Painted(style.kerb);
+        const auto below = [](Vec3 point) { return Vec3(point.x, -0.2f, point.z); };
+
+        for (int i = 0; i < kSteps; ++i) {
+            const float from = kStep * static_cast<float>(i), to = from + kStep;
+            // Each step is cut along its diagonal; the far half of one and the near half of the next make a chevron.
+            (i % 3 == 2 ? arrow : body).Triangle(OnRamp(0, from), OnRamp(0, to), OnRamp(kRim, from));
+            (i % 3 == 1 ? arrow : body).Triangle(OnRamp(0, to), OnRamp(kRim, to), OnRamp(kRim, from));
+            trim.Quad(OnRamp(kRim, from), OnRamp(kRim, to), OnRamp(0.5f, to), OnRamp(0.5f, from));
+            hull.Quad(OnRamp(-0.5f, from), OnRamp(-0.5f, to), OnRamp(0.5f, to), OnRamp(0.5f, from));
+            for (const ModelBuilder& pen : {flank, hull.MirroredX()}) {
+                pen.Quad(OnRamp(0.5f, from), OnRamp(0.5f, to), below(OnRamp(0.5f, to)), below(OnRamp(0.5f, from)));
+            }
+        }
+        for (const ModelBuilder& pen : {flank, hull.MirroredX()}) {
+            pen.Quad(OnRamp(0.5f, 1), OnRamp(0, 1), below(OnRamp(0, 1)), below(OnRamp(0.5f, 1)));
+        }
+        return MakePiece(model, {RoadsideMaterial(scene)}, hull);
+    });
+}
+
+Handle<SceneObject> Bed(const LevelScene& scene, float slope) {
+    return scene.Shared<SceneObject>(fmt::format("Bed{}", slope), [&] {
+        const float level = scene.description.road.width / 2 + kKerbWidth + kBedMargin;
+        const Vec2 far(level + kBedRise / std::abs(slope), Sign(slope) * kBedRise);
+        const ModelBuilder model;
+        Sweep(model.At({0, -kBedDepth, 0}), {{-far.x, far.y}, {-level, 0}, {level, 0}, far});
+        return MakePiece(model, {Material::Default()}, {});
+    });
+}
+
+Handle<SceneObject> Nothing() {
+    return Resources::Shared<SceneObject>("EmptyRoadPiece", [] { return SceneObject::CreateTemplate("Nothing"); });
+}
+
+Handle<TrackSection> AddSection(const LevelScene& scene, std::string name) {
+    const auto object = SceneObject::Create(std::move(name), &scene.track->transform());
+    MeshRenderer::AddTo(*object, nullptr, nullptr);
+    object->AddComponent<TrackMeshFilter>();
+    return object->AddComponent<TrackSection>();
+}
+
+void LayAlongTrack(const LevelScene& scene, TrackSection& section, const Handle<SceneObject>& endPiece,
+                   const std::function<Handle<SceneObject>(const RoadStretch&, int)>& pieceAt) {
+    const int count = FloorToInt(scene.track->GroundLength() / kLength);
+    section.SetLength(kLength * static_cast<float>(count));
+    section.startPrefab = section.endPrefab = endPiece;
+    section.startLength = section.endLength = kLength;
+    section.flipEndCap = true;
+    for (int i = 1; i < count - 1; ++i) {
+        const float z = scene.track->TrackToWorldPoint({0, 0, kLength * (static_cast<float>(i) + 0.5f)}).z;
+        section.centralSegments.push_back({pieceAt(scene.StretchAt(z), i), kLength});
+    }
+}
+
+}  // namespace vantrel::RoadPieces
