@@ -46,7 +46,7 @@ public:
 
 private:
     void Prepare() override;
-    bool HasColor() const;
+    void AttachTexture(int face);
     void AttachDepthBuffer();
 
     RenderTextureDesc desc;

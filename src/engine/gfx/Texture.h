@@ -25,8 +25,8 @@ public:
     unsigned Bind();
 
 protected:
-    /// Gives the texture fresh storage of its size and format, and leaves it bound.
-    void Allocate(bool withMipmaps);
+    /// Gives the texture fresh storage of its size, and leaves it bound.
+    void Allocate(unsigned internalFormat, bool withMipmaps);
     /// Fills the bound texture, or one face of it.
     void Upload(const Bitmap& pixels, int face);
 
@@ -38,7 +38,7 @@ private:
     void ApplySampling();
 
     bool hasMipmaps = false;
-    int appliedSampling = -1;
+    std::pair<FilterMode, WrapMode> appliedSampling;
 };
 
 /// A texture whose pixels live in main memory. Changes reach the GPU when it is next sampled.

@@ -1,0 +1,73 @@
+/// What the graphics layer keeps between draws.
+#pragma once
+
+#include "engine/gfx/Graphics.h"
+
+namespace vantrel {
+
+/// Where draws go, and from where they are seen.
+struct ViewState {
+    Handle<RenderTexture> target;
+    int cubeFace = 0;
+    std::optional<Rect> scissor;
+    Mat4 view;
+    Mat4 projection;
+};
+
+/// Lives as long as the graphics system.
+class DrawContext {
+public:
+    DrawContext();
+    DrawContext(const DrawContext&) = delete;
+    DrawContext& operator=(const DrawContext&) = delete;
+    ~DrawContext();
+
+    /// Throws when no engine is running.
+    static DrawContext& Current();
+
+    const ViewState& View() const { return viewState; }
+    /// Also publishes the view to the shader globals.
+    void SetView(const ViewState& newView);
+    const Mat4& ViewProjection() const { return viewProjection; }
+
+    /// Binds the target with its viewport and scissor rectangle.
+    void BindTarget() const;
+    /// Sets up everything but the vertices for a draw. False when there is nothing to draw with.
+    bool BeginDraw(const Handle<Material>& material, int pass, const PropertyBlock* properties, const Mat4& matrix,
+                   bool instanced);
+
+    GraphicsStats stats;
+    Event<> onDrawOverlay;
+    bool drawingEnabled = true;
+
+    GlName emptyVertexArray = GlName::Generate(GlName::Kind::VertexArray);
+    GlName streamVertexArray = GlName::Generate(GlName::Kind::VertexArray);
+    GlName streamVertices = GlName::Generate(GlName::Kind::Buffer);
+    GlName streamIndices = GlName::Generate(GlName::Kind::Buffer);
+    GlName instanceMatrices = GlName::Generate(GlName::Kind::Buffer);
+
+private:
+    void DescribeStreamVertices() const;
+    Vec2i TargetSize() const;
+
+    ViewState viewState;
+    Mat4 viewProjection;
+};
+
+/// Puts the target and the matrices back at the end of a scope.
+class ViewScope {
+public:
+    ViewScope() = default;
+    ViewScope(const ViewScope&) = delete;
+    ViewScope& operator=(const ViewScope&) = delete;
+    ~ViewScope() { context.SetView(saved); }
+
+private:
+    DrawContext& context = DrawContext::Current();
+    ViewState saved = context.View();
+};
+
+/// The shared material of one of the engine's own shaders.
+Handle<Material> BuiltInMaterial(std::string_view shaderName);
+
+}  // namespace vantrel

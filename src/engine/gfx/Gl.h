@@ -1,0 +1,50 @@
+/// OpenGL ES and what the graphics layer's files share of it. Never included from a public header.
+#pragma once
+
+#include <GLES3/gl31.h>
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "engine/gfx/Bitmap.h"
+#include "engine/gfx/GlName.h"
+#include "engine/gfx/RenderState.h"
+
+namespace vantrel::Gl {
+
+/// The locations of shaders/include/Transforms.glsl.
+enum Attribute : GLuint { kPosition, kNormal, kTangent, kColor, kUv0, kUv1, kCustom = 8, kInstanceMatrix };
+
+struct PixelLayout {
+    GLenum internalFormat;
+    GLenum format;
+    GLenum type;
+};
+
+PixelLayout LayoutOf(TextureFormat format);
+bool IsDepth(TextureFormat format);
+bool IsFloat(TextureFormat format);
+bool HasExtension(std::string_view name);
+
+/// OpenGL takes offsets into buffers as pointers.
+inline const void* Offset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+/// Gives a buffer new storage with this content.
+void Fill(const GlName& buffer, std::span<const std::byte> bytes, GLenum usage);
+/// Feeds an attribute of the bound vertex array with floats from the bound array buffer.
+void PointAttribute(GLuint attribute, int floats, size_t stride, size_t offset);
+
+void Apply(const RenderState& state);
+
+/// The pixels of the framebuffer that is bound for reading.
+Bitmap ReadPixels(int width, int height, TextureFormat format);
+
+/// Sets up a fresh context: conventions, attribute defaults, and errors to the log.
+void Initialize();
+/// Logs the pending errors on a device that cannot report them as they happen.
+void PollErrors();
+
+}  // namespace vantrel::Gl

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <initializer_list>
+
+#include "engine/gfx/Gl.h"
+#include "engine/gfx/PropertyBlock.h"
+#include "engine/gfx/ShaderSource.h"
+
+namespace vantrel {
+
+/// A linked pass or kernel, which feeds its uniforms, textures and buffers from property blocks by name.
+class GlProgram {
+public:
+    /// The blocks to look in, first to last, before the globals. Null ones are skipped.
+    using Layers = std::initializer_list<const PropertyBlock*>;
+
+    /// Throws ShaderSyntaxError with the compiler's messages.
+    GlProgram(const ShaderSource& source, int pass, std::span<const std::string> defines);
+
+    /// Makes it current with these values. Logs and answers false when a buffer or an image is missing. `target` is
+    /// what will be drawn into, and is never sampled.
+    bool Bind(Layers layers, const Texture* target);
+
+private:
+    struct Uniform {
+        PropertyId id;
+        GLint location;
+        GLenum type;
+        int count;
+        std::vector<uint32_t> words;  ///< as last uploaded
+        PropertyId sizeOf;            ///< for "N_TexelSize", the texture N
+    };
+
+    /// A sampler, an image or a storage block.
+    struct Slot {
+        PropertyId id;
+        GLuint unit;
+        GLenum type = 0;
+        bool isCounter = false;
+    };
+
+    void ReflectUniforms();
+    void ReflectStorageBlocks();
+    static void Upload(Uniform& uniform, const PropertyBlock::Value* value);
+    bool ReportMissing(const Slot& slot) const;
+
+    std::string name;
+    GlName program;
+    std::vector<Uniform> uniforms;
+    std::vector<Slot> samplers;
+    std::vector<Slot> images;
+    std::vector<Slot> buffers;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,134 @@
+#include "engine/gfx/GpuMesh.h"
+
+#include "engine/gfx/Mesh.h"
+
+namespace vantrel {
+namespace {
+
+constexpr size_t kMaxClusterTriangles = 192;
+/// Smaller submeshes are drawn whole, in their own order.
+constexpr size_t kMinClusteredTriangles = 1024;
+/// Neighbouring clusters share a draw up to this size; longer runs would spoil the order from front to back.
+constexpr size_t kMaxRunIndices = 3 * 1024;
+
+struct Triangle {
+    Vec3 center;
+    size_t firstIndex;
+};
+
+/// Halves the triangles along their longest side until the groups are small enough, and visits those.
+template <class Visit>
+void Partition(std::span<Triangle> triangles, Visit& visit) {
+    if (triangles.size() <= kMaxClusterTriangles) return visit(triangles);
+    Vec3 min(kInfinity);
+    Vec3 max(-kInfinity);
+    for (const Triangle& triangle : triangles) {
+        min = glm::min(min, triangle.center);
+        max = glm::max(max, triangle.center);
+    }
+    const Vec3 size = max - min;
+    const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
+    const size_t half = triangles.size() / 2;
+    std::nth_element(triangles.begin(), triangles.begin() + static_cast<ptrdiff_t>(half), triangles.end(),
+                     [axis](const Triangle& a, const Triangle& b) { return a.center[axis] < b.center[axis]; });
+    Partition(triangles.first(half), visit);
+    Partition(triangles.subspan(half), visit);
+}
+
+}  // namespace
+
+const GpuMesh& Mesh::Gpu() const {
+    if (!gpu) gpu = std::make_shared<GpuMesh>(data);
+    return *gpu;
+}
+
+GpuMesh::GpuMesh(const MeshData& data)
+    : wideIndices(data.indexFormat == IndexFormat::UInt32 || data.positions.size() > UINT16_MAX),
+      extents(Bounds::Around(data.positions).extents) {
+    std::vector<uint32_t> indices;
+    indices.reserve(data.IndexCount());
+    for (const std::vector<uint32_t>& source : data.subMeshes) AddSubMesh(source, data.positions, indices);
+    Bind();
+    UploadVertices(data);
+    UploadIndices(indices);
+}
+
+void GpuMesh::AddSubMesh(std::span<const uint32_t> source, std::span<const Vec3> positions,
+                         std::vector<uint32_t>& indices) {
+    SubMesh& subMesh = subMeshes.emplace_back(Range{indices.size(), source.size()});
+    if (source.size() < 3 * kMinClusteredTriangles) {
+        indices.insert(indices.end(), source.begin(), source.end());
+        return;
+    }
+
+    std::vector<Triangle> triangles;
+    triangles.reserve(source.size() / 3);
+    for (size_t i = 0; i < source.size(); i += 3) {
+        const Vec3 center = (positions[source[i]] + positions[source[i + 1]] + positions[source[i + 2]]) / 3.0f;
+        triangles.push_back({IsFinite(center) ? center : kZero, i});
+    }
+    std::vector<Vec3> corners;
+    auto addCluster = [&](std::span<Triangle> group) {
+        // The authored order is the one in which neighbours share vertices.
+        std::ranges::sort(group, {}, &Triangle::firstIndex);
+        const Range range{indices.size(), 3 * group.size()};
+        corners.clear();
+        for (const Triangle& triangle : group) {
+            for (const uint32_t index : source.subspan(triangle.firstIndex, 3)) {
+                indices.push_back(index);
+                corners.push_back(positions[index]);
+            }
+        }
+        subMesh.clusters.push_back({range, Bounds::Around(corners)});
+    };
+    Partition(triangles, addCluster);
+}
+
+void GpuMesh::UploadVertices(const MeshData& data) {
+    std::vector<std::byte> bytes;
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Get());
+    const auto add = [&]<class T>(GLuint attribute, const std::vector<T>& stream) {
+        if (stream.empty()) return;
+        Gl::PointAttribute(attribute, sizeof(T) / sizeof(float), sizeof(T), bytes.size());
+        const std::span<const std::byte> streamBytes = std::as_bytes(std::span(stream));
+        bytes.insert(bytes.end(), streamBytes.begin(), streamBytes.end());
+    };
+    add(Gl::kPosition, data.positions);
+    add(Gl::kNormal, data.normals);
+    add(Gl::kTangent, data.tangents);
+    add(Gl::kColor, data.colors);
+    for (GLuint channel = 0; channel < MeshData::kUvChannels; ++channel) add(Gl::kUv0 + channel, data.uv[channel]);
+    add(Gl::kCustom, data.custom);
+    Gl::Fill(vertexBuffer, bytes, GL_STATIC_DRAW);
+}
+
+void GpuMesh::UploadIndices(std::span<const uint32_t> indices) {
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Get());
+    if (wideIndices) return Gl::Fill(indexBuffer, std::as_bytes(indices), GL_STATIC_DRAW);
+    const std::vector<uint16_t> narrow(indices.begin(), indices.end());
+    Gl::Fill(indexBuffer, std::as_bytes(std::span(narrow)), GL_STATIC_DRAW);
+}
+
+std::vector<GpuMesh::Range> GpuMesh::Visible(int subMesh, const Mat4& objectToClip, const Bounds& declared) const {
+    const std::vector<Cluster>& clusters = subMeshes[static_cast<size_t>(subMesh)].clusters;
+    if (clusters.empty()) return {Whole(subMesh)};
+
+    struct Run : Range {
+        float depth;
+    };
+    std::vector<Run> runs;
+    const Frustum frustum = Frustum::FromMatrix(objectToClip);
+    const Vec3 margin = glm::max(declared.extents - extents, kZero);
+    for (const auto& [range, bounds] : clusters) {
+        if (!frustum.Intersects({bounds.center, bounds.extents + margin})) continue;
+        if (!runs.empty() && runs.back().start + runs.back().count == range.start && runs.back().count < kMaxRunIndices) {
+            runs.back().count += range.count;
+        } else {
+            runs.push_back({range, (objectToClip * Vec4(bounds.center, 1)).z});
+        }
+    }
+    std::ranges::stable_sort(runs, {}, &Run::depth);
+    return {runs.begin(), runs.end()};
+}
+
+}  // namespace vantrel

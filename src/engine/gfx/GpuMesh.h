@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/gfx/Gl.h"
+#include "engine/gfx/MeshData.h"
+
+namespace vantrel {
+
+/// A mesh's buffers. The triangles of a big submesh are reordered into compact clusters, each with its bounds, because
+/// a mesh that spans a level would otherwise be transformed whole in every frame.
+class GpuMesh {
+public:
+    /// A run of the index buffer.
+    struct Range {
+        size_t start = 0;
+        size_t count = 0;
+    };
+
+    explicit GpuMesh(const MeshData& data);
+
+    void Bind() const { glBindVertexArray(vertexArray.Get()); }
+    GLenum IndexType() const { return wideIndices ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT; }
+    const void* IndexOffset(const Range& range) const { return Gl::Offset(range.start * (wideIndices ? 4 : 2)); }
+
+    Range Whole(int subMesh) const { return subMeshes[static_cast<size_t>(subMesh)].range; }
+    /// The runs of a submesh that may be seen, nearest first. `declared` are the mesh's bounds: by as much as they
+    /// exceed its vertices, the clusters are grown.
+    std::vector<Range> Visible(int subMesh, const Mat4& objectToClip, const Bounds& declared) const;
+
+private:
+    struct Cluster {
+        Range range;
+        Bounds bounds;
+    };
+
+    struct SubMesh {
+        Range range;
+        std::vector<Cluster> clusters;
+    };
+
+    void AddSubMesh(std::span<const uint32_t> source, std::span<const Vec3> positions, std::vector<uint32_t>& indices);
+    void UploadVertices(const MeshData& data);
+    void UploadIndices(std::span<const uint32_t> indices);
+
+    GlName vertexArray = GlName::Generate(GlName::Kind::VertexArray);
+    GlName vertexBuffer = GlName::Generate(GlName::Kind::Buffer);
+    GlName indexBuffer = GlName::Generate(GlName::Kind::Buffer);
+    bool wideIndices;
+    Vec3 extents;
+    std::vector<SubMesh> subMeshes;
+};
+
+}  // namespace vantrel

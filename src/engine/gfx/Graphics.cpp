@@ -1,0 +1,181 @@
+#include "engine/gfx/Graphics.h"
+
+#include "engine/gfx/DrawContext.h"
+#include "engine/gfx/GpuMesh.h"
+#include "engine/gfx/GraphicsSystem.h"
+#include "engine/platform/Screen.h"
+
+namespace vantrel::Graphics {
+namespace {
+
+const PropertyId kMainTex = "_MainTex";
+
+void CountDraw(size_t triangleCorners, int instances = 1) {
+    GraphicsStats& stats = DrawContext::Current().stats;
+    ++stats.drawCalls;
+    stats.triangles += static_cast<int64_t>(triangleCorners / 3) * instances;
+}
+
+/// Feeds the bound vertex array with one matrix an instance, for the length of a draw.
+class InstanceMatrixStream {
+public:
+    explicit InstanceMatrixStream(std::span<const Mat4> matrices) : columns(matrices.empty() ? 0 : 4) {
+        if (matrices.empty()) return;
+        const GlName& buffer = DrawContext::Current().instanceMatrices;
+        Gl::Fill(buffer, std::as_bytes(matrices), GL_STREAM_DRAW);
+        glBindBuffer(GL_ARRAY_BUFFER, buffer.Get());
+        for (GLuint column = 0; column < columns; ++column) {
+            Gl::PointAttribute(Gl::kInstanceMatrix + column, 4, sizeof(Mat4), column * sizeof(Vec4));
+            glVertexAttribDivisor(Gl::kInstanceMatrix + column, 1);
+        }
+    }
+    InstanceMatrixStream(const InstanceMatrixStream&) = delete;
+    InstanceMatrixStream& operator=(const InstanceMatrixStream&) = delete;
+    ~InstanceMatrixStream() {
+        for (GLuint column = 0; column < columns; ++column) glDisableVertexAttribArray(Gl::kInstanceMatrix + column);
+    }
+
+private:
+    GLuint columns;
+};
+
+void DrawIndirect(const DrawCall& call) {
+    glBindBuffer(GL_DRAW_INDIRECT_BUFFER, call.indirectArguments->GlBuffer());
+    const void* arguments = Gl::Offset(static_cast<size_t>(call.argumentsOffset));
+    if (call.mesh) {
+        glDrawElementsIndirect(GL_TRIANGLES, call.mesh->Gpu().IndexType(), arguments);
+    } else {
+        glDrawArraysIndirect(GL_TRIANGLES, arguments);
+    }
+    CountDraw(0);
+}
+
+std::vector<GpuMesh::Range> RangesToDraw(const DrawCall& call) {
+    const GpuMesh& mesh = call.mesh->Gpu();
+    if (!call.cullClusters) return {mesh.Whole(call.subMesh)};
+    const Mat4 objectToClip = DrawContext::Current().ViewProjection() * call.matrix;
+    std::vector<GpuMesh::Range> ranges = mesh.Visible(call.subMesh, objectToClip, call.mesh->LocalBounds());
+    if (call.material->renderQueue > RenderQueue::kLastOpaque) std::ranges::reverse(ranges);
+    return ranges;
+}
+
+void DrawIndexed(const DrawCall& call, int instances) {
+    const GpuMesh& mesh = call.mesh->Gpu();
+    for (const GpuMesh::Range& range : RangesToDraw(call)) {
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.count), mesh.IndexType(),
+                                mesh.IndexOffset(range), instances);
+        CountDraw(range.count, instances);
+    }
+}
+
+bool HasGeometry(const DrawCall& call) {
+    if (!call.mesh) return call.vertexCount > 0 || call.indirectArguments;
+    return call.subMesh >= 0 && call.subMesh < call.mesh->SubMeshCount() && call.mesh->IndexCount(call.subMesh) > 0;
+}
+
+}  // namespace
+
+void SetRenderTarget(const Handle<RenderTexture>& target, int cubeFace) {
+    DrawContext& context = DrawContext::Current();
+    context.SetView({target, cubeFace, std::nullopt, context.View().view, context.View().projection});
+}
+
+Handle<RenderTexture> ActiveTarget() {
+    return DrawContext::Current().View().target;
+}
+
+void SetScissor(const std::optional<Rect>& rect) {
+    ViewState state = DrawContext::Current().View();
+    state.scissor = rect;
+    DrawContext::Current().SetView(state);
+}
+
+void SetViewProjection(const Mat4& view, const Mat4& projection) {
+    ViewState state = DrawContext::Current().View();
+    state.view = view;
+    state.projection = projection;
+    DrawContext::Current().SetView(state);
+}
+
+void Clear(const std::optional<Color>& color, bool depth) {
+    DrawContext::Current().BindTarget();
+    Gl::Apply({});
+    if (color) glClearColor(color->r, color->g, color->b, color->a);
+    glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0));
+}
+
+void Draw(const DrawCall& call) {
+    DrawContext& context = DrawContext::Current();
+    const bool hasMatrices = !call.instanceMatrices.empty();
+    const int instances = hasMatrices ? static_cast<int>(call.instanceMatrices.size()) : call.instanceCount;
+    if (instances < 1 || !HasGeometry(call)) return;
+    if (!context.BeginDraw(call.material, call.pass, &call.properties, call.matrix, hasMatrices)) return;
+
+    if (call.mesh) {
+        call.mesh->Gpu().Bind();
+    } else {
+        glBindVertexArray(context.emptyVertexArray.Get());
+    }
+    const InstanceMatrixStream matrices(call.instanceMatrices);
+    if (call.indirectArguments) {
+        DrawIndirect(call);
+    } else if (call.mesh) {
+        DrawIndexed(call, instances);
+    } else {
+        glDrawArraysInstanced(GL_TRIANGLES, 0, call.vertexCount, instances);
+        CountDraw(static_cast<size_t>(call.vertexCount), instances);
+    }
+}
+
+void DrawGeometry(const GeometryDraw& draw) {
+    DrawContext& context = DrawContext::Current();
+    if (draw.vertices.empty() || !context.BeginDraw(draw.material, draw.pass, draw.properties, draw.matrix, false)) return;
+
+    glBindVertexArray(context.streamVertexArray.Get());
+    Gl::Fill(context.streamVertices, std::as_bytes(draw.vertices), GL_STREAM_DRAW);
+    const GLenum mode = draw.topology == Topology::Lines ? GL_LINES : GL_TRIANGLES;
+    const size_t corners = draw.indices.empty() ? draw.vertices.size() : draw.indices.size();
+    if (draw.indices.empty()) {
+        glDrawArrays(mode, 0, static_cast<GLsizei>(corners));
+    } else {
+        Gl::Fill(context.streamIndices, std::as_bytes(draw.indices), GL_STREAM_DRAW);
+        glDrawElements(mode, static_cast<GLsizei>(corners), GL_UNSIGNED_INT, nullptr);
+    }
+    CountDraw(mode == GL_TRIANGLES ? corners : 0);
+}
+
+void Blit(const Handle<Texture>& source, const Handle<RenderTexture>& destination, const Handle<Material>& material,
+          int pass) {
+    DrawCall call{.material = material ? material : BuiltInMaterial("Hidden/Copy"), .pass = pass, .vertexCount = 3};
+    call.properties.SetTexture(kMainTex, source);
+    SetRenderTarget(destination);
+    Draw(call);
+}
+
+Event<>& OnDrawOverlay() {
+    return DrawContext::Current().onDrawOverlay;
+}
+
+void SetDrawingEnabled(bool enabled) {
+    DrawContext::Current().drawingEnabled = enabled;
+}
+
+bool IsDrawingEnabled() {
+    return DrawContext::Current().drawingEnabled;
+}
+
+Bitmap CaptureScreen() {
+    GraphicsSystem::DrawFrame();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return Gl::ReadPixels(Screen::Width(), Screen::Height(), TextureFormat::RGB8);
+}
+
+void Finish() {
+    glFinish();
+}
+
+const GraphicsStats& Stats() {
+    return DrawContext::Current().stats;
+}
+
+}  // namespace vantrel::Graphics

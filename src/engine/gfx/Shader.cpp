@@ -1,0 +1,54 @@
+#include "engine/gfx/Shader.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/gfx/GlProgram.h"
+
+namespace vantrel {
+
+Shader::Shader(const ShaderSource& parsed) : source(std::make_unique<ShaderSource>(parsed)) {
+    SetName(parsed.name);
+}
+
+Shader::~Shader() = default;
+
+Handle<Shader> Shader::Find(std::string_view name) {
+    return Resources::Shared<Shader>(fmt::format("Shader/{}", name), [&] {
+        const ShaderSource* found = ShaderSource::FindEmbedded(name);
+        return found && !found->isCompute ? Create<Shader>(*found) : nullptr;
+    });
+}
+
+Handle<Shader> Shader::FromText(const std::string& path, std::string_view text) {
+    return Create<Shader>(ShaderSource(path, text));
+}
+
+int Shader::PassCount() const {
+    return static_cast<int>(source->passes.size());
+}
+
+int Shader::FindPass(std::string_view name) const {
+    return source->FindPass(name);
+}
+
+bool Shader::IsSupported() {
+    for (int pass = 0; pass < PassCount(); ++pass) {
+        if (!Program({.pass = pass})) return false;
+    }
+    return true;
+}
+
+GlProgram* Shader::Program(const Variant& variant) {
+    if (variant.pass < 0 || variant.pass >= PassCount()) return nullptr;
+    const auto [entry, isNew] = programs.try_emplace(variant);
+    if (!isNew) return entry->second.get();
+    try {
+        const std::vector<std::string> defines = source->Defines(variant.keywords, variant.instanced);
+        entry->second = std::make_unique<GlProgram>(*source, variant.pass, defines);
+    } catch (const ShaderSyntaxError& error) {
+        Log::Error("[Shader] \"{}\", pass {}, does not compile: {}", Name(), variant.pass, error.what());
+    }
+    return entry->second.get();
+}
+
+}  // namespace vantrel
