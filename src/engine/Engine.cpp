@@ -3,6 +3,7 @@
 #include "engine/animation/ParticleSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Hooks.h"
+#include "engine/gfx/GraphicsSystem.h"
 #include "engine/math/Random.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Folders.h"
@@ -27,6 +28,7 @@ Engine::Engine(const EngineOptions& options) : loop(options.playing), platform(A
     const bool lacksSpeakers = options.headless && options.audio == AudioOutput::Speakers;
     loop.AddSystem<AudioSystem>(lacksSpeakers ? AudioOutput::Silent : options.audio);
     loop.AddSystem<ParticleSimulation>();
+    loop.AddSystem<GraphicsSystem>();
     StartupHook::RunAll();
 }
 

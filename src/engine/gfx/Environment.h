@@ -11,8 +11,12 @@ namespace vantrel {
 /// A directional light that shines along its transform's forward axis. It casts no shadows by itself.
 class Light : public EngineComponent {
 public:
-    Color color{1, 0.94f, 0.8f};
-    float intensity = 0.55f;  ///< with the default ambient light, a surface that faces the sun shows its own colour
+    /// With the default ambient light, these make a surface in the sun show about its own colour.
+    static constexpr Color kDefaultColor{1, 0.88f, 0.62f};
+    static constexpr float kDefaultIntensity = 0.5f;
+
+    Color color = kDefaultColor;
+    float intensity = kDefaultIntensity;
 };
 
 /// The sky's gradient and the distance fog that melts into it.
@@ -31,9 +35,12 @@ struct Atmosphere {
 /// ambient light shine.
 class Environment : public EngineComponent {
 public:
+    static constexpr Color kDefaultAmbientSky{0.56f, 0.61f, 0.74f};
+    static constexpr Color kDefaultAmbientGround{0.46f, 0.45f, 0.52f};
+
     Handle<Light> sun;
-    Color ambientSky{0.56f, 0.61f, 0.74f};     ///< on surfaces that face up
-    Color ambientGround{0.44f, 0.43f, 0.48f};  ///< on surfaces that face down
+    Color ambientSky = kDefaultAmbientSky;     ///< on surfaces that face up
+    Color ambientGround = kDefaultAmbientGround;  ///< on surfaces that face down
     Handle<Material> skybox;
     /// Published before each camera renders. Leave it empty where another component publishes the fog.
     std::optional<Atmosphere> atmosphere;

@@ -20,6 +20,7 @@ public:
     /// Makes it current with these values. Logs and answers false when a buffer or an image is missing. `target` is
     /// what will be drawn into, and is never sampled.
     bool Bind(Layers layers, const Texture* target);
+    bool NeedsBuffers() const { return !buffers.empty(); }
 
 private:
     struct Uniform {

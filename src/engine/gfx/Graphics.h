@@ -27,6 +27,7 @@ struct DrawCall {
     /// procedural draw vertex count, instance count, first vertex and 0.
     Handle<ComputeBuffer> indirectArguments;
     int argumentsOffset = 0;  ///< bytes
+    bool cullClusters = false;  ///< leaves out the parts of a big mesh that the current view does not see
 };
 
 /// A vertex of geometry that is made anew for every draw.

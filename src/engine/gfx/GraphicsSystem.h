@@ -1,8 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/System.h"
 
 namespace vantrel {
+
+class DrawContext;
 
 /// Delivers read-backs and draws the frame. It needs the window's context for as long as it lives.
 class GraphicsSystem : public System {
@@ -15,6 +19,9 @@ public:
 
     /// The cameras, then the overlay, into the screen.
     static void DrawFrame();
+
+private:
+    std::unique_ptr<DrawContext> context;
 };
 
 }  // namespace vantrel

@@ -70,6 +70,11 @@ void Merge(MeshData& target, MeshData part, const Mat4& matrix, size_t firstSubM
 
 }  // namespace
 
+Mat3 NormalMatrix(const Mat4& matrix) {
+    const Mat3 m(matrix);
+    return Mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1])) * Sign(glm::determinant(m));
+}
+
 std::vector<uint32_t>& MeshData::Triangles() {
     if (subMeshes.empty()) subMeshes.emplace_back();
     return subMeshes.front();
@@ -123,10 +128,9 @@ void MeshData::Transform(const Mat4& matrix) {
     if (matrix == Mat4(1)) return;
     const Mat3 linear(matrix);
     const float handedness = Sign(glm::determinant(linear));
-    // The cofactors turn normals as the inverse transpose does, and still exist when an axis is flattened.
-    const Mat3 cofactors(cross(linear[1], linear[2]), cross(linear[2], linear[0]), cross(linear[0], linear[1]));
+    const Mat3 normalMatrix = NormalMatrix(matrix);
     for (Vec3& position : positions) position = TransformPoint(matrix, position);
-    for (Vec3& normal : normals) normal = Direction(cofactors * normal) * handedness;
+    for (Vec3& normal : normals) normal = Direction(normalMatrix * normal);
     for (Vec4& tangent : tangents) tangent = Vec4(Direction(linear * Vec3(tangent)), tangent.w * handedness);
     if (handedness > 0) return;
     for (std::vector<uint32_t>& indices : subMeshes) {

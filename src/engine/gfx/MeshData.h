@@ -13,6 +13,9 @@ namespace vantrel {
 /// The width of the indices on the GPU. A mesh with more vertices than 16 bits can count is widened regardless.
 enum class IndexFormat { UInt16, UInt32 };
 
+/// Turns normals as the inverse transpose does, up to their length, and still exists when an axis is flattened.
+Mat3 NormalMatrix(const Mat4& matrix);
+
 /// Each vertex stream is either empty or as long as `positions`.
 struct MeshData {
     static constexpr size_t kUvChannels = 4;

@@ -240,6 +240,15 @@ std::vector<ShaderStage> ShaderSource::Stages() const {
     return {ShaderStage::Vertex, ShaderStage::Fragment};
 }
 
+std::vector<std::string> ShaderSource::Defines(uint32_t keywordMask, bool instanced) const {
+    std::vector<std::string> defines;
+    for (size_t i = 0; i < keywords.size(); ++i) {
+        if ((keywordMask >> i & 1U) != 0) defines.push_back(keywords[i]);
+    }
+    if (instanced) defines.emplace_back("INSTANCING");
+    return defines;
+}
+
 ShaderSource::Assembly ShaderSource::Assemble(int pass, ShaderStage stage, std::span<const std::string> defines) const {
     std::string preamble = fmt::format("#version 310 es\n{}\n{}\n", kPreamble, StagePreamble(stage));
     for (const std::string& define : defines) preamble += fmt::format("#define {} 1\n", define);

@@ -77,6 +77,8 @@ public:
     int FindPass(std::string_view passName) const;
 
     std::vector<ShaderStage> Stages() const;
+    /// What a variant defines; `keywordMask` has one bit for each of `keywords`.
+    std::vector<std::string> Defines(uint32_t keywordMask, bool instanced) const;
 
     /// Throws ShaderSyntaxError for an include that does not exist.
     Assembly Assemble(int pass, ShaderStage stage, std::span<const std::string> defines) const;

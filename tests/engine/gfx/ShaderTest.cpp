@@ -1,0 +1,216 @@
+#include "engine/gfx/CommandList.h"
+#include "engine/gfx/PipelineStateCollection.h"
+#include "engine/gfx/ShaderSource.h"
+#include "engine/platform/Files.h"
+#include "support/GraphicsTest.h"
+
+namespace vantrel {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using ShaderTest = GraphicsTest;
+
+constexpr std::string_view kFill = R"(@shader Fill
+@keywords _HALF
+@state cull off
+#include "include/Fullscreen.glsl"
+@fragment
+uniform float _Value;
+void main() {
+    outColor = vec4(_Value);
+#ifdef _HALF
+    outColor *= 0.5;
+#endif
+}
+@pass Replace
+@pass Raise
+@state blend max
+)";
+
+constexpr std::string_view kKernels = R"(@compute Kernels
+layout(local_size_x = 8) in;
+@kernel KeepEven
+uniform uint _Limit;
+layout(std430, binding = 0) writeonly buffer _Kept { uint kept[]; };
+layout(std430, binding = 1) buffer _Kept_Counter { uint keptCount; };
+void main() {
+    uint id = gl_GlobalInvocationID.x;
+    if (id < _Limit && id % 2u == 0u) kept[atomicAdd(keptCount, 1u)] = id;
+}
+@kernel Scale
+uniform sampler2D _Input;
+uniform float _Factor;
+layout(r32f, binding = 0) writeonly uniform image2D _Output;
+void main() {
+    ivec2 texel = ivec2(gl_GlobalInvocationID.xy);
+    imageStore(_Output, texel, texelFetch(_Input, texel, 0) * _Factor);
+})";
+
+TEST_F(ShaderTest, ValuesComeFromTheBlockThenTheMaterialThenTheGlobals) {
+    const auto material = Create<Material>(Shader::FromText("Fill.shader", kFill));
+    const TemporaryTexture target({2, 2, TextureFormat::RFloat});
+    DrawCall call{.material = material, .vertexCount = 3};
+    const auto drawn = [&] {
+        Graphics::SetRenderTarget(target);
+        Graphics::Draw(call);
+        return target->ReadPixels().GetPixel(1, 1).r;
+    };
+    ShaderGlobals().SetFloat("_Value", 10);
+    EXPECT_EQ(drawn(), 10);
+    material->SetInt("_Value", 20);
+    EXPECT_EQ(drawn(), 20);
+    call.properties.SetFloat("_Value", 30);
+    EXPECT_EQ(drawn(), 30);
+    material->EnableKeyword("_HALF");
+    call.pass = material->FindPass("Raise");
+    EXPECT_EQ(drawn(), 30);
+    call.pass = material->FindPass("Replace");
+    EXPECT_EQ(drawn(), 15);
+    call.properties.Clear();
+    material->Clear();
+    ShaderGlobals().Clear();
+    EXPECT_EQ(drawn(), 0) << "a value that is gone must not linger in the program";
+}
+
+TEST_F(ShaderTest, AShaderThatDoesNotCompileIsReportedOnceWithItsNameAndLine) {
+    const Handle<Shader> broken = Shader::FromText(
+        "Broken.shader",
+        "@shader \"Test/Broken\"\n@pass\n#include \"include/Fullscreen.glsl\"\n@fragment\nvoid main() { oops = 1; }");
+    AddCamera();
+    AddQuad(Create<Material>(broken));
+    Step(3);
+    EXPECT_FALSE(broken->IsSupported());
+    EXPECT_THAT(TakeProblems(), ElementsAre(AllOf(HasSubstr("Test/Broken"), HasSubstr("Broken.shader:5"))));
+    EXPECT_FALSE(Shader::Find("No/Such"));
+}
+
+TEST_F(ShaderTest, MalformedDirectivesNameTheirLine) {
+    for (const std::string directive : {"@colour _C 1 1 1 1", "@color _C 1 1", "@state blend maybe", "@import \"none\""}) {
+        EXPECT_THAT([&] { ShaderSource("Bad.shader", "@shader Bad\n" + directive + "\n@pass"); },
+                    testing::ThrowsMessage<ShaderSyntaxError>(HasSubstr("Bad.shader:2")));
+    }
+}
+
+TEST_F(ShaderTest, EveryEmbeddedShaderLinksOnThisDevice) {
+    for (const ShaderSource& source : ShaderSource::ParseEmbedded([](const auto& error) { FAIL() << error.what(); })) {
+        EXPECT_TRUE(Create<Shader>(source)->IsSupported()) << source.name;
+    }
+}
+
+TEST_F(ShaderTest, AppendedRecordsAreCountedReadBackAndDrawnIndirectly) {
+    const Handle<ComputeShader> kernels = ComputeShader::FromText("Kernels.compute", kKernels);
+    const int kernel = kernels->FindKernel("KeepEven");
+    kernels->Dispatch(kernel, 1);
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("\"_Kept\" is not set")));
+
+    const auto kept = Create<ComputeBuffer>(16, 4);
+    const auto groups = Create<ComputeBuffer>(3, 4);
+    groups->SetData(std::array{2U, 1U, 1U});
+    kernels->SetBuffer(kernel, "_Kept", kept);
+    kernels->SetInt("_Limit", 11);
+    kernels->DispatchIndirect(kernel, *groups);
+    EXPECT_THAT(kept->GetData<uint32_t>(kept->CounterValue()), testing::UnorderedElementsAre(0, 2, 4, 6, 8, 10));
+
+    const auto arguments = Create<ComputeBuffer>(5, 4);
+    arguments->SetData(std::array{6U, 0U, 0U, 0U, 0U});
+    kept->CopyCount(*arguments, 4);
+    const TemporaryTexture target({2, 2});
+    Graphics::SetRenderTarget(target);
+    Graphics::Clear(kBlack);
+    Graphics::Draw({.mesh = Create<Mesh>(Quad()),
+                    .material = Unlit({0.1f, 0, 0}, "Standard/ParticleAdditive"),
+                    .matrix = TRS(kZero, kIdentity, Vec3(2)),
+                    .indirectArguments = arguments});
+    EXPECT_THAT(target->ReadPixels().GetPixel(0, 0), IsColor({0.6f, 0, 0}));
+}
+
+TEST_F(ShaderTest, AnAsynchronousReadArrivesNextFrameWithTheDataOfItsRequest) {
+    const auto buffer = Create<ComputeBuffer>(2, 4);
+    const auto doomed = Create<ComputeBuffer>(2, 4);
+    std::vector<Readback> results;
+    buffer->SetData(std::array{1.5f, 2.5f});
+    for (const auto& read : {buffer, doomed}) read->ReadAsync([&](const Readback& done) { results.push_back(done); });
+    buffer->SetData(std::array{0.0f, 0.0f});
+    DestroyImmediate(doomed);
+    EXPECT_TRUE(results.empty());
+    Step();
+    ASSERT_EQ(results.size(), 2U);
+    EXPECT_THAT(results[0].As<float>(), ElementsAre(1.5f, 2.5f));
+    EXPECT_TRUE(results[1].hasError);
+    EXPECT_THROW(buffer->SetData(std::array{1, 2, 3}), std::out_of_range);
+}
+
+TEST_F(ShaderTest, ACommandListRunsKernelsOnTemporariesWithValuesInRecordedOrder) {
+    const Handle<ComputeShader> kernels = ComputeShader::FromText("Kernels.compute", kKernels);
+    const int kernel = kernels->FindKernel("Scale");
+    const auto map = Create<RenderTexture>(RenderTextureDesc{8, 1, TextureFormat::RFloat});
+    const PropertyId scratch = "_Scratch";
+    CommandList commands;
+    const auto scale = [&](const TextureRef& from, const TextureRef& to, float factor) {
+        commands.SetComputeTexture(kernels, kernel, "_Input", from);
+        commands.SetComputeTexture(kernels, kernel, "_Output", to);
+        commands.SetComputeValue(kernels, "_Factor", factor);
+        commands.Dispatch(kernels, kernel, 1);
+    };
+    commands.SetRenderTarget(map);
+    commands.ClearRenderTarget(Color(2, 0, 0));
+    commands.GetTemporary(scratch, map->Desc());
+    scale(map, scratch, 3);
+    scale(scratch, map, 5);
+    commands.ReleaseTemporary(scratch);
+    commands.Execute();
+    commands.Execute();
+    EXPECT_EQ(map->ReadPixels().GetPixel(7, 0).r, 30);
+    EXPECT_FALSE(Graphics::ActiveTarget());
+    EXPECT_EQ(CountLive<RenderTexture>(), 2) << "the temporary is reused";
+    Step(20);
+    EXPECT_EQ(CountLive<RenderTexture>(), 1) << "and freed once idle";
+}
+
+TEST_F(ShaderTest, InstancesStandAtTheirMatrices) {
+    const TemporaryTexture target({4, 1});
+    Graphics::SetRenderTarget(target);
+    Graphics::Clear(kBlack);
+    const Vec3 size(0.5f, 2, 1);
+    Graphics::Draw({.mesh = Create<Mesh>(Quad()),
+                    .material = Unlit(kRed),
+                    .instanceMatrices = {TRS({-0.75f, 0, 0}, kIdentity, size), TRS({0.25f, 0, 0}, kIdentity, size)}});
+    const Bitmap row = target->ReadPixels();
+    for (int x = 0; x < 4; ++x) EXPECT_THAT(row.GetPixel(x, 0), IsColor(x % 2 == 0 ? kRed : kBlack));
+    EXPECT_EQ(Graphics::Stats().drawCalls, 1);
+}
+
+TEST_F(ShaderTest, DeviceFailuresAreReported) {
+    EXPECT_FALSE(Create<RenderTexture>(RenderTextureDesc{1 << 20, 1})->Create());
+    Create<ComputeBuffer>(1, 4)->CopyCount(*Create<ComputeBuffer>(1, 4), 400);
+    Step();
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("[OpenGL]")));
+}
+
+TEST_F(ShaderTest, TracedPipelineStatesSurviveAFileAndAreDrawnByTheWarmUp) {
+    const auto traced = Create<PipelineStateCollection>();
+    const auto loaded = Create<PipelineStateCollection>();
+    ASSERT_TRUE(traced->BeginTrace());
+    EXPECT_FALSE(loaded->BeginTrace());
+    AddCamera();
+    AddQuad(Unlit(kRed, "Standard/Lit"))->SharedMaterial()->EnableKeyword("_EMISSION");
+    Step();
+    traced->EndTrace();
+    EXPECT_EQ(traced->States().size(), 2U);
+    ASSERT_TRUE(traced->SaveToFile(dataFolder.Path() / "states"));
+    loaded->Deserialize(Files::Read(dataFolder.Path() / "states") + "nonsense\n\"No/Such\" 0 0 0 2 0\n");
+
+    const auto warmed = Create<PipelineStateCollection>();
+    warmed->BeginTrace();
+    Graphics::SetDrawingEnabled(false);
+    loaded->WarmUp();
+    EXPECT_FALSE(loaded->IsWarmedUp());
+    Step(2);
+    EXPECT_TRUE(loaded->IsWarmedUp());
+    EXPECT_EQ(warmed->Serialize(), traced->Serialize());
+}
+
+}  // namespace
+}  // namespace vantrel

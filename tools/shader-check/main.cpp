@@ -1,0 +1,90 @@
+/// Passes every variant of every embedded shader through glslangValidator, which holds them to the letter of
+/// GLSL ES 3.10 where a desktop driver is lenient.
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "engine/core/Jobs.h"
+#include "engine/gfx/ShaderSource.h"
+
+namespace vantrel {
+namespace {
+
+struct Check {
+    std::string title;
+    ShaderStage stage;
+    ShaderSource::Assembly assembly;
+    std::string problems;
+};
+
+void AddChecks(const ShaderSource& source, std::vector<Check>& checks) {
+    for (int pass = 0; pass < std::ssize(source.passes); ++pass) {
+        for (uint32_t keywords = 0; keywords < 1U << source.keywords.size(); ++keywords) {
+            const auto add = [&](ShaderStage stage, bool instanced) {
+                const std::vector<std::string> defines = source.Defines(keywords, instanced);
+                checks.push_back({fmt::format("\"{}\", pass {} [{}]", source.name, pass, fmt::join(defines, " ")), stage,
+                                  source.Assemble(pass, stage, defines)});
+            };
+            for (const ShaderStage stage : source.Stages()) add(stage, false);
+            if (!source.isCompute) add(ShaderStage::Vertex, true);
+        }
+    }
+}
+
+/// The validator's complaints about a file; empty when it has none.
+std::string Validate(const std::filesystem::path& file) {
+    const std::string command = fmt::format("glslangValidator -l {} 2>&1", file.filename().string());
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return "glslangValidator could not be started";
+    std::string output;
+    for (int c = fgetc(pipe.get()); c != EOF; c = fgetc(pipe.get())) output += static_cast<char>(c);
+    return pclose(pipe.release()) == 0 ? "" : output + "glslangValidator failed";
+}
+
+void RunChecks(std::vector<Check>& checks) {
+    std::string folder = std::filesystem::temp_directory_path() / "vantrel-shaders-XXXXXX";
+    if (!mkdtemp(folder.data())) throw std::runtime_error("Cannot create " + folder);
+    std::filesystem::current_path(folder);
+    Jobs::ParallelFor(checks.size(), 1, [&](size_t index) {
+        constexpr std::array kExtensions = {"vert", "frag", "comp"};
+        Check& check = checks[index];
+        const std::string file = fmt::format("{}.{}", index, kExtensions.at(static_cast<size_t>(check.stage)));
+        std::ofstream(file) << check.assembly.glsl;
+        check.problems = Validate(file);
+    });
+    std::filesystem::remove_all(folder);
+}
+
+int CheckAllShaders() {
+    int failures = 0;
+    const auto fail = [&](std::string_view message) {
+        fmt::print(stderr, "{}\n", message);
+        ++failures;
+    };
+    std::vector<Check> checks;
+    for (const ShaderSource& source : ShaderSource::ParseEmbedded([&](const auto& error) { fail(error.what()); })) {
+        AddChecks(source, checks);
+    }
+    RunChecks(checks);
+    for (const Check& check : checks) {
+        if (!check.problems.empty()) fail(check.title + ": " + check.assembly.Locate(check.problems));
+    }
+    fmt::print("{} shader stages checked, {} failures\n", checks.size(), failures);
+    return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace vantrel
+
+int main() {
+    try {
+        return vantrel::CheckAllShaders();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
