@@ -1,10 +1,10 @@
 /// Looking at what the engine draws.
 #pragma once
 
-#include <gmock/gmock.h>
-
 #include <ostream>
 #include <string_view>
+
+#include <gmock/gmock.h>
 
 #include "engine/gfx/Bitmap.h"
 

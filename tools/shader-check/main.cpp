@@ -1,12 +1,12 @@
 /// Passes every variant of every embedded shader through glslangValidator, which holds them to the letter of
 /// GLSL ES 3.10 where a desktop driver is lenient.
-#include <fmt/format.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+
+#include <fmt/format.h>
 
 #include "engine/core/Jobs.h"
 #include "engine/gfx/ShaderSource.h"
@@ -26,8 +26,8 @@ void AddChecks(const ShaderSource& source, std::vector<Check>& checks) {
         for (uint32_t keywords = 0; keywords < 1U << source.keywords.size(); ++keywords) {
             const auto add = [&](ShaderStage stage, bool instanced) {
                 const std::vector<std::string> defines = source.Defines(keywords, instanced);
-                checks.push_back({fmt::format("\"{}\", pass {} [{}]", source.name, pass, fmt::join(defines, " ")), stage,
-                                  source.Assemble(pass, stage, defines)});
+                checks.push_back({fmt::format("\"{}\", pass {} [{}]", source.name, pass, fmt::join(defines, " ")),
+                                  stage, source.Assemble(pass, stage, defines)});
             };
             for (const ShaderStage stage : source.Stages()) add(stage, false);
             if (!source.isCompute) add(ShaderStage::Vertex, true);

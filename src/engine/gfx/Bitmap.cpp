@@ -1,9 +1,9 @@
 #include "engine/gfx/Bitmap.h"
 
-#include <stb_image_write.h>
-
 #include <cstring>
 #include <stdexcept>
+
+#include <stb_image_write.h>
 
 namespace vantrel {
 namespace {
@@ -100,7 +100,8 @@ std::string Bitmap::EncodePng() const {
     };
     std::string png;
     const int upwards = -width * Channels(format);
-    if (!stbi_write_png_to_func(append, &png, width, height, Channels(format), &bytes[Offset(0, height - 1)], upwards)) {
+    if (!stbi_write_png_to_func(append, &png, width, height, Channels(format), &bytes[Offset(0, height - 1)],
+                                upwards)) {
         throw std::runtime_error("The bitmap could not be encoded.");
     }
     return png;

@@ -56,7 +56,8 @@ void CameraRenderer::Render(const CommandList* commands) {
     const bool direct = target && (target->IsCube() || (effects.empty() && !SmoothsEdges()));
     const Handle<RenderTexture> scene =
         direct ? target : Borrow(target ? target->Format() : TextureFormat::RGBA8, kSceneDepthBits);
-    const bool keepsColor = camera.clearFlags == CameraClearFlags::Depth || camera.clearFlags == CameraClearFlags::Nothing;
+    const bool keepsColor =
+        camera.clearFlags == CameraClearFlags::Depth || camera.clearFlags == CameraClearFlags::Nothing;
     if (!direct && keepsColor) {
         CopyFramebuffer(target, *scene, GL_COLOR_BUFFER_BIT);
         Graphics::SetRenderTarget(scene);
@@ -102,7 +103,8 @@ std::vector<CameraRenderer::Item> CameraRenderer::CollectItems() const {
         if (!showsLayer(renderer.object().Layer())) continue;
         const Bounds bounds = renderer.WorldBounds();
         if (renderer.shadowCastingMode == ShadowCastingMode::ShadowsOnly || !frustum.Intersects(bounds)) continue;
-        Item item{.sortingOrder = renderer.sortingOrder, .receiveShadows = renderer.receiveShadows, .renderer = &renderer};
+        Item item{
+            .sortingOrder = renderer.sortingOrder, .receiveShadows = renderer.receiveShadows, .renderer = &renderer};
         for (const Handle<Material>& material : renderer.sharedMaterials) {
             add(item, material, bounds);
             ++item.subMesh;

@@ -39,7 +39,7 @@ public:
     static constexpr Color kDefaultAmbientGround{0.46f, 0.45f, 0.52f};
 
     Handle<Light> sun;
-    Color ambientSky = kDefaultAmbientSky;     ///< on surfaces that face up
+    Color ambientSky = kDefaultAmbientSky;        ///< on surfaces that face up
     Color ambientGround = kDefaultAmbientGround;  ///< on surfaces that face down
     Handle<Material> skybox;
     /// Published before each camera renders. Leave it empty where another component publishes the fog.

@@ -31,14 +31,10 @@ void ApplyBlend(BlendMode mode) {
     switch (mode) {
         case BlendMode::Alpha:
             return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        case BlendMode::Premultiplied:
-            return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        case BlendMode::Additive:
-            return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-        case BlendMode::Multiply:
-            return glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
-        default:
-            return glBlendFunc(GL_ONE, GL_ONE);
+        case BlendMode::Premultiplied: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        case BlendMode::Additive: return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        case BlendMode::Multiply: return glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
+        default: return glBlendFunc(GL_ONE, GL_ONE);
     }
 }
 
@@ -47,24 +43,12 @@ void ApplyBlend(BlendMode mode) {
 GlName::~GlName() {
     if (name == 0) return;
     switch (kind) {
-        case Kind::Buffer:
-            glDeleteBuffers(1, &name);
-            break;
-        case Kind::Texture:
-            glDeleteTextures(1, &name);
-            break;
-        case Kind::Framebuffer:
-            glDeleteFramebuffers(1, &name);
-            break;
-        case Kind::VertexArray:
-            glDeleteVertexArrays(1, &name);
-            break;
-        case Kind::Shader:
-            glDeleteShader(name);
-            break;
-        case Kind::Program:
-            glDeleteProgram(name);
-            break;
+        case Kind::Buffer: glDeleteBuffers(1, &name); break;
+        case Kind::Texture: glDeleteTextures(1, &name); break;
+        case Kind::Framebuffer: glDeleteFramebuffers(1, &name); break;
+        case Kind::VertexArray: glDeleteVertexArrays(1, &name); break;
+        case Kind::Shader: glDeleteShader(name); break;
+        case Kind::Program: glDeleteProgram(name); break;
     }
 }
 

@@ -1,11 +1,11 @@
 /// OpenGL ES and what the graphics layer's files share of it. Never included from a public header.
 #pragma once
 
-#include <GLES3/gl31.h>
-
 #include <cstdint>
 #include <span>
 #include <string_view>
+
+#include <GLES3/gl31.h>
 
 #include "engine/gfx/Bitmap.h"
 #include "engine/gfx/GlName.h"

@@ -200,7 +200,8 @@ bool GlProgram::Bind(Layers layers, const Texture* target) {
     for (const Slot& slot : buffers) {
         const auto* buffer = ResolveObject<ComputeBuffer>(layers, slot.id);
         if (!buffer) return ReportMissing(slot);
-        glBindBufferBase(GL_SHADER_STORAGE_BUFFER, slot.unit, slot.isCounter ? buffer->GlCounter() : buffer->GlBuffer());
+        glBindBufferBase(GL_SHADER_STORAGE_BUFFER, slot.unit,
+                         slot.isCounter ? buffer->GlCounter() : buffer->GlBuffer());
     }
     // Preparing a texture disturbs the active unit, so the images come before the samplers.
     for (const Slot& slot : images) {

@@ -121,7 +121,8 @@ std::vector<GpuMesh::Range> GpuMesh::Visible(int subMesh, const Mat4& objectToCl
     const Vec3 margin = glm::max(declared.extents - extents, kZero);
     for (const auto& [range, bounds] : clusters) {
         if (!frustum.Intersects({bounds.center, bounds.extents + margin})) continue;
-        if (!runs.empty() && runs.back().start + runs.back().count == range.start && runs.back().count < kMaxRunIndices) {
+        if (!runs.empty() && runs.back().start + runs.back().count == range.start &&
+            runs.back().count < kMaxRunIndices) {
             runs.back().count += range.count;
         } else {
             runs.push_back({range, (objectToClip * Vec4(bounds.center, 1)).z});

@@ -129,7 +129,8 @@ void Draw(const DrawCall& call) {
 
 void DrawGeometry(const GeometryDraw& draw) {
     DrawContext& context = DrawContext::Current();
-    if (draw.vertices.empty() || !context.BeginDraw(draw.material, draw.pass, draw.properties, draw.matrix, false)) return;
+    if (draw.vertices.empty() || !context.BeginDraw(draw.material, draw.pass, draw.properties, draw.matrix, false))
+        return;
 
     glBindVertexArray(context.streamVertexArray.Get());
     Gl::Fill(context.streamVertices, std::as_bytes(draw.vertices), GL_STREAM_DRAW);

@@ -26,7 +26,7 @@ struct DrawCall {
     /// When set, the counts come from this buffer: index count, instance count, first index, base vertex and 0; for a
     /// procedural draw vertex count, instance count, first vertex and 0.
     Handle<ComputeBuffer> indirectArguments;
-    int argumentsOffset = 0;  ///< bytes
+    int argumentsOffset = 0;    ///< bytes
     bool cullClusters = false;  ///< leaves out the parts of a big mesh that the current view does not see
 };
 

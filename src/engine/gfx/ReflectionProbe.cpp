@@ -6,7 +6,8 @@ void ReflectionProbe::RenderProbe() {
     if (!Graphics::IsDrawingEnabled()) return;
     const int side = std::max(resolution, 1);
     const bool isNew = !texture || texture->Width() != side;
-    if (isNew) texture = CreateOwned<RenderTexture>(RenderTextureDesc{side, side, TextureFormat::RGBA8, 24, true}, Name());
+    if (isNew)
+        texture = CreateOwned<RenderTexture>(RenderTextureDesc{side, side, TextureFormat::RGBA8, 24, true}, Name());
     if (!cameraObject) cameraObject = Camera::CreateHidden("Reflection probe camera");
 
     const int faces = isNew || timeSlicingMode != ProbeTimeSlicing::IndividualFaces ? kCubeFaces : 1;
@@ -17,7 +18,8 @@ void ReflectionProbe::RenderFace(int face) {
     constexpr std::array<Vec3, kCubeFaces> kForwards = {kRight, kLeft, kUp, kDown, kForward, kBack};
     constexpr std::array<Vec3, kCubeFaces> kUps = {kUp, kUp, kBack, kForward, kUp, kUp};
     const auto index = static_cast<size_t>(face);
-    cameraObject->transform().SetPositionAndRotation(transform().Position(), LookRotation(kForwards[index], kUps[index]));
+    cameraObject->transform().SetPositionAndRotation(transform().Position(),
+                                                     LookRotation(kForwards[index], kUps[index]));
 
     Camera& camera = *cameraObject->GetComponent<Camera>();
     camera.cameraType = CameraType::Reflection;

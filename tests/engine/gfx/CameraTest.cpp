@@ -28,8 +28,10 @@ public:
 };
 
 void AddFilter(Camera& camera, const std::string& expression) {
-    const std::string text = "@shader Filter\n@pass\n@state cull off\n#include \"include/Fullscreen.glsl\"\n"
-                             "#include \"include/Depth.glsl\"\n@fragment\nvoid main() { outColor = " + expression + "; }";
+    const std::string text =
+        "@shader Filter\n@pass\n@state cull off\n#include \"include/Fullscreen.glsl\"\n"
+        "#include \"include/Depth.glsl\"\n@fragment\nvoid main() { outColor = " +
+        expression + "; }";
     camera.object().AddComponent<Filter>()->material = Create<Material>(Shader::FromText("Filter.shader", text));
 }
 

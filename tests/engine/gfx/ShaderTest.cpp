@@ -87,7 +87,8 @@ TEST_F(ShaderTest, AShaderThatDoesNotCompileIsReportedOnceWithItsNameAndLine) {
 }
 
 TEST_F(ShaderTest, MalformedDirectivesNameTheirLine) {
-    for (const std::string directive : {"@colour _C 1 1 1 1", "@color _C 1 1", "@state blend maybe", "@import \"none\""}) {
+    for (const std::string directive :
+         {"@colour _C 1 1 1 1", "@color _C 1 1", "@state blend maybe", "@import \"none\""}) {
         EXPECT_THAT([&] { ShaderSource("Bad.shader", "@shader Bad\n" + directive + "\n@pass"); },
                     testing::ThrowsMessage<ShaderSyntaxError>(HasSubstr("Bad.shader:2")));
     }
