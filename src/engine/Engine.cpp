@@ -10,6 +10,7 @@
 #include "engine/platform/FrameLimiter.h"
 #include "engine/platform/PlatformSystem.h"
 #include "engine/scene/Application.h"
+#include "engine/ui/UISystem.h"
 
 namespace vantrel {
 namespace {
@@ -29,6 +30,7 @@ Engine::Engine(const EngineOptions& options) : loop(options.playing), platform(A
     loop.AddSystem<AudioSystem>(lacksSpeakers ? AudioOutput::Silent : options.audio);
     loop.AddSystem<ParticleSimulation>();
     loop.AddSystem<GraphicsSystem>();
+    loop.AddSystem<UISystem>();
     StartupHook::RunAll();
 }
 
