@@ -1,0 +1,265 @@
+// Builds a car's template from its design: the simulated body that all cars share, under each one's own looks.
+#include "common/Tag.h"
+#include "content/GameLayers.h"
+#include "content/cars/CarParts.h"
+#include "content/cars/Cars.h"
+#include "content/effects/Effects.h"
+#include "content/models/Portrait.h"
+#include "content/sounds/Sounds.h"
+#include "content/sprites/Painter.h"
+#include "engine/core/Resources.h"
+#include "engine/gfx/Material.h"
+#include "engine/gfx/Mesh.h"
+#include "engine/gfx/MeshRenderer.h"
+#include "engine/gfx/Texture.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/ui/Sprite.h"
+#include "game/car/ArcadeDamageSystem.h"
+#include "game/car/Car.h"
+#include "game/car/CarInput.h"
+#include "game/car/CarRocket.h"
+#include "game/car/CarRocketSet.h"
+#include "game/car/CarWheel.h"
+#include "game/widgets/UIButtonStyle.h"
+#include "rendering/shadows/DynamicShadowCaster.h"
+
+namespace vantrel {
+namespace {
+
+/// From the ground to the car's origin at rest, m.
+constexpr float kRideHeight = 0.695f;
+/// How far a hub hangs below the top of its suspension at rest, m.
+constexpr float kHubDrop = 0.315f;
+constexpr std::array<float, CarDesign::kTiers> kGroundSpeedDampings = {0.2f, 0.138f, 0.13f, 0.122f, 0.115f};
+constexpr Vec2i kPortraitSize{360, 220};
+
+struct RocketSetStyle {
+    const char* name;
+    float initialBoost;
+    float thrust;
+    float topRadius;  ///< 0 for no rocket there
+    float sideRadius;
+};
+
+constexpr std::array kRocketSets = {
+    RocketSetStyle{"Rocket", 3, 5, 0.19f, 0},
+    RocketSetStyle{"Twin rockets", 5, 8, 0, 0.19f},
+    RocketSetStyle{"Triple rockets", 7, 12, 0.24f, 0.21f},
+};
+
+Handle<Material> CarMaterial(const std::string& name, float glossiness, float glow) {
+    return Resources::Shared<Material>("Cars/" + name, [&] {
+        const auto material = Create<Material>("Standard/Lit", name);
+        material->SetFloat("_Glossiness", glossiness);
+        material->SetFloat("_Glow", glow);
+        material->EnableKeyword("_POP");
+        return material;
+    });
+}
+
+Handle<SceneObject> AddChild(const Handle<SceneObject>& parent, std::string name, const Vec3& position = kZero) {
+    const auto child = SceneObject::Create(std::move(name), parent);
+    child->transform().SetLocalPosition(position);
+    return child;
+}
+
+void ShowModel(SceneObject& object, const ModelBuilder& model) {
+    const MeshData data = model.ToMeshData();
+    const auto renderer = MeshRenderer::AddTo(object, model.ToMesh(object.Name()), CarMaterial("Paint", 0.3f, 0));
+    if (data.subMeshes.size() > CarParts::kGlowSubmesh) renderer->sharedMaterials.push_back(CarMaterial("Lights", 0, 0.8f));
+}
+
+void MoveToCarLayer(const SceneObject& root) {
+    for (SceneObject* object : root.Subtree()) object->SetLayer(kCarLayer);
+}
+
+/// Its roof is narrow, so that a car that lands on it rolls off again.
+Handle<Mesh> Hull() {
+    return Resources::Shared<Mesh>("Cars/Hull", [] {
+        ModelBuilder hull;
+        hull.Loft({Outlines::AtHeight(Outlines::Rectangle({1.7f, 3}, 0.2f), -0.25f),
+                   Outlines::AtHeight(Outlines::Rectangle({1.9f, 3.6f}, 0.3f), 0.15f),
+                   Outlines::AtHeight(Outlines::Rectangle({0.4f, 1.4f}, 0.05f), 0.75f)});
+        return hull.ToMesh("Hull");
+    });
+}
+
+CarUpgradeCameraData Shot(const Handle<Transform>& target, CarDesign::View view) {
+    constexpr std::array kYaws = {-148.0f, -118.0f, -32.0f};
+    return {.targets = {target}, .yRot = kYaws.at(static_cast<size_t>(view)), .xRot = 17, .lookXRot = 0, .distance = 4.5f};
+}
+
+Handle<CarWheel> WheelTemplate(float radius, const WheelStyle& style) {
+    const auto root = SceneObject::CreateTemplate("Wheel");
+    const auto wheel = root->AddComponent<CarWheel>();
+    wheel->wheelCollider = root->AddComponent<WheelCollider>();
+    wheel->wheelCollider->radius = radius;
+
+    const auto visual = AddChild(root, "Tyre", kDown * kHubDrop);
+    ModelBuilder model;
+    CarParts::Wheel(model, radius, style);
+    ShowModel(*visual, model);
+    wheel->mesh = &visual->transform();
+
+    wheel->smokeParticleSystem = Effects::AddTireSmoke(root, kDown * (kHubDrop + radius));
+    wheel->slipStart = 0.35f;
+    wheel->maxRateOverTime = 30;
+    wheel->maxRateOverDistance = 0.6f;
+    Sounds::AddToWheel(*wheel);
+    MoveToCarLayer(*root);
+    return wheel;
+}
+
+void AddBody(const Handle<SceneObject>& root, Car& car) {
+    const auto body = root->AddComponent<Rigidbody>();
+    body->mass = 100;
+    body->angularDamping = 3;
+    body->SetInertiaTensor({160, 180, 100});
+    car.meshCollider = root->AddComponent<MeshCollider>();
+    car.meshCollider->SetConvex(true);
+    car.meshCollider->SetSharedMesh(Hull());
+    car.meshCollider->material.friction = 0.2f;
+    root->AddComponent<TagHolder>()->tag = CarColliderTag();
+
+    car.centerOfMass = &AddChild(root, "CenterOfMass", {0, -0.2f, 0})->transform();
+    car.slingshotHook = &AddChild(root, "SlingshotHook", {0, 0.05f, -2})->transform();
+    car.aeroFactor = 0.004f;
+    car.maxNormalSpeed = 10;
+    car.waterBouyancy = 2200;
+    car.waterDrag = 2.5f;
+    car.snowDrag = 4;
+    car.groundLayers = MaskOf(kGroundLayer) | MaskOf(0);
+    car.waterMask = MaskOf(kWaterLayer);
+    car.snowMask = MaskOf(kSnowLayer);
+}
+
+void AddWheelMarkers(const Handle<SceneObject>& root, Car& car, const CarDesign& design) {
+    const auto addMarker = [&](float side, float axle, float widening) {
+        const Vec3 top = design.WheelCentre(side, axle) + kUp * (kHubDrop - kRideHeight);
+        Transform& marker = AddChild(root, "WheelMarker", top)->transform();
+        marker.SetLocalScale({widening, 1, 1});
+        return Handle(&marker);
+    };
+    car.frontWheelTransforms = {addMarker(-1, 1, 1), addMarker(1, 1, 1)};
+    car.rearWheelTransforms = {addMarker(-1, -1, design.rearWheelWidening), addMarker(1, -1, design.rearWheelWidening)};
+}
+
+void AddTiers(const Handle<SceneObject>& root, Car& car, const CarDesign& design, const Handle<Transform>& focus) {
+    for (int index = 0; index < CarDesign::kTiers; ++index) {
+        const CarDesign::Tier& tier = design.tiers[index];
+        const auto parts = AddChild(root, tier.name, kDown * kRideHeight);
+        ShowModel(*parts, tier.parts);
+        car.defaultDisableObjects.push_back(parts);
+        car.damageSystem->ObjectMeshFilters.push_back(parts->GetComponent<MeshFilter>());
+        car.upgradeDatas.push_back({.name = tier.name,
+                                    .groundSpeedDamping = kGroundSpeedDampings[index],
+                                    .enableObjects = car.defaultDisableObjects,
+                                    .wheelPrefab = WheelTemplate(design.wheelRadius, tier.wheels),
+                                    .colliderMesh = Hull(),
+                                    .cameraData = Shot(focus, tier.view)});
+    }
+}
+
+void AddRocket(const Handle<SceneObject>& set, const Vec3& mount, float radius, Color color) {
+    const auto object = AddChild(set, "Booster", mount + kDown * kRideHeight);
+    object->transform().SetLocalRotation(Euler(90, 0, 0));
+    ModelBuilder model;
+    CarParts::Rocket(model.Painted(color), radius);
+    ShowModel(*object, model);
+
+    object->AddComponent<Rigidbody>()->mass = 2;
+    const auto shape = object->AddComponent<CapsuleCollider>();
+    shape->SetRadius(radius);
+    shape->SetHeight(7 * radius);
+
+    const auto rocket = object->AddComponent<CarRocket>();
+    rocket->sputterPrefab = Effects::RocketSputter();
+    rocket->explosionPrefab = Effects::Explosion();
+    rocket->attachedJetParticles = Effects::AddRocketJet(object, kDown * 3.5f * radius);
+    rocket->detachPerpForce = 11;
+    rocket->detachForwardForce = 14;
+    rocket->aeroFactor = 0.02f;
+    rocket->explodeOnLayers = MaskOf(kGroundLayer) | MaskOf(0);
+    rocket->explodeOnTriggerLayers = MaskOf(kWaterLayer) | MaskOf(kSnowLayer);
+}
+
+void AddRocketSets(const Handle<SceneObject>& root, Car& car, const CarDesign& design, const Handle<Transform>& focus) {
+    const Color color = CarParts::kBrakeLight;
+    for (const RocketSetStyle& style : kRocketSets) {
+        const auto object = AddChild(root, style.name);
+        object->SetActive(false);
+        if (style.topRadius > 0) AddRocket(object, design.topRocketMount, style.topRadius, color);
+        if (style.sideRadius > 0) {
+            for (const float side : {-1.0f, 1.0f}) {
+                AddRocket(object, design.sideRocketMount * Vec3(side, 1, 1), style.sideRadius, color);
+            }
+        }
+        const auto set = object->AddComponent<CarRocketSet>();
+        set->initialBoost = style.initialBoost;
+        set->thrust = style.thrust;
+        set->cameraData = Shot(focus, CarDesign::View::Rear);
+        car.rocketSets.push_back(set);
+    }
+}
+
+void AddEffects(const Handle<SceneObject>& root, Car& car) {
+    car.splashEffectPrefab = Effects::WaterSplash();
+    car.sparkEffectPrefab = Effects::Sparks();
+    car.sparkMinImpulse = 40;
+    car.dragSparks = Effects::AddScrapeSparks(root);
+    car.upgradeFlashPopRadius = 3;
+
+    car.damageSystem = root->AddComponent<ArcadeDamageSystem>();
+    car.damageSystem->collisionImpulseThreshold = 300;
+    car.damageSystem->maxCollisionImpulse = 1000;
+    car.damageSystem->deformationRadius = 1.2f;
+    car.damageSystem->maxTotalDisplacement = 0.3f;
+    car.damageSystem->noiseFrequency = 3;
+    car.damageSystem->noiseMagnitude = 0.6f;
+
+    Sounds::AddToCar(root);
+    root->AddComponent<DynamicShadowCaster>();
+}
+
+/// The car with all its upgrades.
+Handle<Sprite> CardPicture(const CarDesign& design) {
+    ModelBuilder model;
+    for (const CarDesign::Tier& tier : design.tiers) model.Add(tier.parts);
+    for (const float axle : {-1.0f, 1.0f}) {
+        CarParts::Wheel(model.MirroredX().At(design.WheelCentre(1, axle)), design.wheelRadius, design.tiers.back().wheels);
+    }
+    Bitmap picture = DrawPortrait(model, Euler(-16, 0, 0) * Euler(0, 122, 0), kPortraitSize, Color::Hex(kInk));
+    return Create<Sprite>(Create<Texture2D>(std::move(picture), design.name, true));
+}
+
+Handle<Car> BuildCar(const CarDesign& design, float displayedTopSpeed) {
+    const auto root = SceneObject::CreateTemplate(design.name);
+    root->AddComponent<CarInput>()->inputSmoothingTime = 0.12f;
+    const auto car = root->AddComponent<Car>();
+    const Handle<Transform> focus = &AddChild(root, "Focus", kUp * 0.25f)->transform();
+    AddBody(root, *car);
+    AddWheelMarkers(root, *car, design);
+    AddEffects(root, *car);
+    AddTiers(root, *car, design, focus);
+    AddRocketSets(root, *car, design, focus);
+    MoveToCarLayer(*root);
+
+    car->fakeMaxSpeed = displayedTopSpeed;
+    car->sprite = CardPicture(design);
+    car->buttonStyle = Create<UIButtonStyle>(Lerp(design.accent, kWhite, 0.45f), Lerp(design.accent, kWhite, 0.15f));
+    return car;
+}
+
+}  // namespace
+
+Handle<Car> CarTemplate(CarKind kind) {
+    constexpr std::array kDesigns = {DesignKart, DesignPickup, DesignRally, DesignBuggy, DesignHotRod, DesignRover};
+    constexpr std::array kDisplayedTopSpeeds = {120.0f, 160.0f, 200.0f, 240.0f, 300.0f, 400.0f};
+    const auto index = static_cast<size_t>(kind);
+    return Resources::Shared<Car>(fmt::format("Cars/{}", index),
+                                  [index] { return BuildCar(kDesigns.at(index)(), kDisplayedTopSpeeds.at(index)); });
+}
+
+}  // namespace vantrel
