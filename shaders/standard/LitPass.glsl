@@ -40,6 +40,9 @@ void main() {
 #ifdef _TEXTURE
     albedo *= texture(_MainTex, uv);
 #endif
+#ifdef FADE
+    if (albedo.a < 0.02) discard;
+#endif
     vec3 emission = albedo.rgb * _Glow;
 #ifdef _EMISSION
     emission += _EmissionColor;

@@ -12,11 +12,20 @@ constexpr Color kPink = Color::Hex(0xFF4F93);
 constexpr Color kAqua = Color::Hex(0x21C7D9);
 constexpr float kWheelRadius = 0.45f;
 
-const std::vector<Section> kNose = {{0.45f, 0.68f, 0.42f, 1.08f}, {1.1f, 0.58f, 0.44f, 1.02f}, {1.55f, 0.46f, 0.5f, 0.86f}, {1.75f, 0.32f, 0.56f, 0.72f}};
+const std::vector<Section> kNose = {{0.45f, 0.68f, 0.42f, 1.08f},
+                                    {1.1f, 0.58f, 0.44f, 1.02f},
+                                    {1.55f, 0.46f, 0.5f, 0.86f},
+                                    {1.75f, 0.32f, 0.56f, 0.72f}};
 
 void Body(const ModelBuilder& pen) {
     Shell(pen.Painted(kYellow), kNose, 0.17f);
-    Shell(pen.Painted(kYellow), {{-1.45f, 0.56f, 0.72f, 1.08f}, {-1, 0.68f, 0.46f, 1.14f}, {-0.55f, 0.72f, 0.42f, 0.92f}, {0.1f, 0.72f, 0.42f, 0.88f}, kNose.front()}, 0.17f);
+    Shell(pen.Painted(kYellow),
+          {{-1.45f, 0.56f, 0.72f, 1.08f},
+           {-1, 0.68f, 0.46f, 1.14f},
+           {-0.55f, 0.72f, 0.42f, 0.92f},
+           {0.1f, 0.72f, 0.42f, 0.88f},
+           kNose.front()},
+          0.17f);
     pen.Painted(kDark).At({0, 0.88f, -0.15f}).Box({1, 0.1f, 0.9f}, 0.03f);
     Driver(pen.At({0, 0.82f, -0.3f}), kPink, kAqua);
     Windscreen(pen.At({0, 1.04f, 0.55f}), {1.14f, 0.5f});
@@ -25,7 +34,8 @@ void Body(const ModelBuilder& pen) {
     Engine(pen.Painted(kPink).At({0, 0.42f, -1.48f}).Scaled(0.9f));
     Fender(pen.Painted(kYellow).MirroredX().At({0.82f, kWheelRadius, 1.25f}), 0.58f, 0.56f, 55, 175);
     Fender(pen.Painted(kYellow).MirroredX().At({0.88f, kWheelRadius, -1.25f}), 0.6f, 0.62f, 5, 120);
-    pen.Painted(kChrome).Tube({{-0.35f, 0.5f, 1.5f}, {-0.42f, 0.55f, 1.88f}, {0.42f, 0.55f, 1.88f}, {0.35f, 0.5f, 1.5f}}, 0.055f);
+    pen.Painted(kChrome).Tube(
+        {{-0.35f, 0.5f, 1.5f}, {-0.42f, 0.55f, 1.88f}, {0.42f, 0.55f, 1.88f}, {0.35f, 0.5f, 1.5f}}, 0.055f);
 }
 
 void Cage(const ModelBuilder& pen) {
@@ -34,7 +44,8 @@ void Cage(const ModelBuilder& pen) {
 }
 
 void Surfboard(const ModelBuilder& pen) {
-    const Outline board = {{0, 1.35f}, {0.24f, 0.9f}, {0.33f, 0.1f}, {0.28f, -0.8f}, {0.14f, -1.2f}, {-0.14f, -1.2f}, {-0.28f, -0.8f}, {-0.33f, 0.1f}, {-0.24f, 0.9f}};
+    const Outline board = {{0, 1.35f},      {0.24f, 0.9f},   {0.33f, 0.1f},  {0.28f, -0.8f}, {0.14f, -1.2f},
+                           {-0.14f, -1.2f}, {-0.28f, -0.8f}, {-0.33f, 0.1f}, {-0.24f, 0.9f}};
     const ModelBuilder rack = pen.At({0, 2.05f, -0.3f}).Turned({-3, 0, 0});
     Forwards(rack.Painted(kAqua)).Extrude(board, 0.09f, 0.03f);
     rack.Painted(kIvory).Box({0.14f, 0.11f, 2.3f});
@@ -57,7 +68,13 @@ void WaveJets(const ModelBuilder& pen) {
 }  // namespace
 
 CarDesign DesignBuggy() {
-    CarDesign buggy{.name = "Buggy", .accent = kPink, .wheelRadius = kWheelRadius, .halfTrack = 0.94f, .rearWheelWidening = 1.4f, .topRocketMount = {0, 1.45f, -1.3f}, .sideRocketMount = {1.12f, 0.92f, 0}};
+    CarDesign buggy{.name = "Buggy",
+                    .accent = kPink,
+                    .wheelRadius = kWheelRadius,
+                    .halfTrack = 0.94f,
+                    .rearWheelWidening = 1.4f,
+                    .topRocketMount = {0, 1.45f, -1.3f},
+                    .sideRocketMount = {1.12f, 0.92f, 0}};
     Body(buggy.BeginTier(0, "Beach buggy", {kIvory, kYellow, 0, 0.3f, 0.48f}, View::Front));
     Cage(buggy.BeginTier(1, "Roll cage", {kIvory, kPink, 5, 0.34f, 0.5f}, View::Side));
     Surfboard(buggy.BeginTier(2, "Surfboard", {kAqua, kIvory, 4, 0.38f, 0.52f, true}, View::Front));

@@ -13,7 +13,7 @@ namespace vantrel {
 struct WheelStyle {
     Color rim;
     Color hub;
-    int spokes = 5;          ///< 0 for a solid disc
+    int spokes = 5;  ///< 0 for a solid disc
     float width = 0.36f;
     float rimShare = 0.58f;  ///< of the radius
     bool knobbly = false;

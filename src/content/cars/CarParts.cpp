@@ -9,7 +9,9 @@ ModelBuilder::Ring Corners(const Deck& deck) {
 }
 
 /// Small parts are never dented much, so they keep their few faces.
-ModelBuilder Plain(const ModelBuilder& pen) { return pen.Tessellated(0); }
+ModelBuilder Plain(const ModelBuilder& pen) {
+    return pen.Tessellated(0);
+}
 
 }  // namespace
 
@@ -18,7 +20,8 @@ void Shell(const ModelBuilder& pen, const std::vector<Section>& sections, float 
     for (const Section& section : sections) {
         const Vec2 size(2 * section.halfWidth, section.top - section.bottom);
         const float cut = std::min(bevel, 0.4f * std::min(size.x, size.y));
-        rings.push_back(Outlines::AtDepth(Outlines::Rectangle(size, cut), section.z, {0, (section.top + section.bottom) / 2}));
+        rings.push_back(
+            Outlines::AtDepth(Outlines::Rectangle(size, cut), section.z, {0, (section.top + section.bottom) / 2}));
     }
     pen.Loft(std::move(rings));
 }
@@ -46,9 +49,13 @@ void Cabin(const ModelBuilder& pen, const Deck& sill, const Deck& roof) {
 void RollCage(const ModelBuilder& pen, const Deck& foot, const Deck& top) {
     constexpr float kBar = 0.05f;
     const ModelBuilder bars = Plain(pen);
-    bars.MirroredX().Tube({{foot.halfWidth, foot.y, foot.back}, {top.halfWidth, top.y, top.back},
-                           {top.halfWidth, top.y, top.front}, {foot.halfWidth, foot.y, foot.front}}, kBar);
-    for (const float z : {top.back, top.front}) bars.Tube({{-top.halfWidth, top.y, z}, {top.halfWidth, top.y, z}}, kBar);
+    bars.MirroredX().Tube({{foot.halfWidth, foot.y, foot.back},
+                           {top.halfWidth, top.y, top.back},
+                           {top.halfWidth, top.y, top.front},
+                           {foot.halfWidth, foot.y, foot.front}},
+                          kBar);
+    for (const float z : {top.back, top.front})
+        bars.Tube({{-top.halfWidth, top.y, z}, {top.halfWidth, top.y, z}}, kBar);
 }
 
 void Windscreen(const ModelBuilder& pen, Vec2 size) {
@@ -101,7 +108,9 @@ void Grille(const ModelBuilder& pen, Vec2 size) {
     const ModelBuilder grille = Plain(pen);
     grille.Painted(kChrome).Extrude(Outlines::Rectangle(size, 0.06f), 0.1f);
     for (int slot = -2; slot <= 2; ++slot) {
-        grille.Painted(kRubber).At({size.x * 0.17f * static_cast<float>(slot), 0, 0.03f}).Box({size.x * 0.11f, size.y - 0.1f, 0.06f});
+        grille.Painted(kRubber)
+            .At({size.x * 0.17f * static_cast<float>(slot), 0, 0.03f})
+            .Box({size.x * 0.11f, size.y - 0.1f, 0.06f});
     }
 }
 
@@ -140,8 +149,10 @@ void Wing(const ModelBuilder& pen, float span, float height, Color endPlates) {
 }
 
 void Fin(const ModelBuilder& pen, float length, float height) {
-    Plain(pen).Turned({0, -90, 0}).Extrude(
-        {{length / 2, 0}, {-length * 0.4f, height}, {-length * 0.68f, height}, {-length / 2, 0}}, 0.08f, 0.02f);
+    Plain(pen)
+        .Turned({0, -90, 0})
+        .Extrude({{length / 2, 0}, {-length * 0.4f, height}, {-length * 0.68f, height}, {-length / 2, 0}}, 0.08f,
+                 0.02f);
 }
 
 void Thruster(const ModelBuilder& pen, float radius, float length, Color flame) {
@@ -169,15 +180,28 @@ void Wheel(const ModelBuilder& pen, float radius, const WheelStyle& style) {
     const float rim = radius * style.rimShare;
     const float tread = style.knobbly ? radius - 0.04f : radius;
     const float shoulder = 0.07f;
-    wheel.Painted(kRubber).Lathe({{rim, -side}, {tread - shoulder, -side}, {tread, shoulder - side}, {tread, side - shoulder},
-                                  {tread - shoulder, side}, {rim, side}, {rim, -side}}, kSides);
-    if (style.knobbly) wheel.Painted(kDark).Radial(kSides / 2 + 3).At({radius - 0.05f, 0, 0}).Box({0.1f, style.width * 0.94f, 0.13f});
+    wheel.Painted(kRubber).Lathe({{rim, -side},
+                                  {tread - shoulder, -side},
+                                  {tread, shoulder - side},
+                                  {tread, side - shoulder},
+                                  {tread - shoulder, side},
+                                  {rim, side},
+                                  {rim, -side}},
+                                 kSides);
+    if (style.knobbly)
+        wheel.Painted(kDark).Radial(kSides / 2 + 3).At({radius - 0.05f, 0, 0}).Box({0.1f, style.width * 0.94f, 0.13f});
 
     const ModelBuilder metal = style.glowing ? Glowing(wheel, style.rim) : wheel.Painted(style.rim);
     const float lip = side + 0.015f;
-    metal.Lathe({{rim * 0.84f, -lip}, {rim * 1.03f, -lip}, {rim * 1.03f, lip}, {rim * 0.84f, lip}, {rim * 0.84f, -lip}}, kSides);
-    (style.spokes > 0 ? wheel.Painted(kDark) : metal).At({0, 0.04f - side, 0}).Cylinder(rim * 0.9f, style.width - 0.08f, 8);
-    if (style.spokes > 0) metal.Radial(style.spokes).At({rim / 2, 0, 0}).Box({rim * 0.9f, style.width - 0.01f, rim * 1.5f / static_cast<float>(style.spokes)});
+    metal.Lathe({{rim * 0.84f, -lip}, {rim * 1.03f, -lip}, {rim * 1.03f, lip}, {rim * 0.84f, lip}, {rim * 0.84f, -lip}},
+                kSides);
+    (style.spokes > 0 ? wheel.Painted(kDark) : metal)
+        .At({0, 0.04f - side, 0})
+        .Cylinder(rim * 0.9f, style.width - 0.08f, 8);
+    if (style.spokes > 0)
+        metal.Radial(style.spokes)
+            .At({rim / 2, 0, 0})
+            .Box({rim * 0.9f, style.width - 0.01f, rim * 1.5f / static_cast<float>(style.spokes)});
     wheel.Painted(style.hub).At({0, -side - 0.04f, 0}).Cylinder(rim * 0.36f, style.width + 0.08f, 6);
 }
 

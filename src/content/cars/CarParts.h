@@ -22,10 +22,16 @@ constexpr Color kNeon = Color::Hex(0x3DE8FF);
 /// The submesh of everything that shines by itself.
 constexpr int kGlowSubmesh = 1;
 
-inline ModelBuilder Glowing(const ModelBuilder& pen, Color color) { return pen.InSubmesh(kGlowSubmesh).Painted(color); }
+inline ModelBuilder Glowing(const ModelBuilder& pen, Color color) {
+    return pen.InSubmesh(kGlowSubmesh).Painted(color);
+}
 /// A pen whose y axis points forwards, for solids that rise along y.
-inline ModelBuilder Forwards(const ModelBuilder& pen) { return pen.Turned({90, 0, 0}); }
-inline ModelBuilder Backwards(const ModelBuilder& pen) { return pen.Turned({-90, 0, 0}); }
+inline ModelBuilder Forwards(const ModelBuilder& pen) {
+    return pen.Turned({90, 0, 0});
+}
+inline ModelBuilder Backwards(const ModelBuilder& pen) {
+    return pen.Turned({-90, 0, 0});
+}
 
 /// One cross-section of a shell.
 struct Section {

@@ -23,7 +23,6 @@
 #include "game/car/CarRocketSet.h"
 #include "game/car/CarWheel.h"
 #include "game/widgets/UIButtonStyle.h"
-#include "rendering/shadows/DynamicShadowCaster.h"
 
 namespace vantrel {
 namespace {
@@ -68,7 +67,8 @@ Handle<SceneObject> AddChild(const Handle<SceneObject>& parent, std::string name
 void ShowModel(SceneObject& object, const ModelBuilder& model) {
     const MeshData data = model.ToMeshData();
     const auto renderer = MeshRenderer::AddTo(object, model.ToMesh(object.Name()), CarMaterial("Paint", 0.3f, 0));
-    if (data.subMeshes.size() > CarParts::kGlowSubmesh) renderer->sharedMaterials.push_back(CarMaterial("Lights", 0, 0.8f));
+    if (data.subMeshes.size() > CarParts::kGlowSubmesh)
+        renderer->sharedMaterials.push_back(CarMaterial("Lights", 0, 0.8f));
 }
 
 void MoveToCarLayer(const SceneObject& root) {
@@ -88,7 +88,8 @@ Handle<Mesh> Hull() {
 
 CarUpgradeCameraData Shot(const Handle<Transform>& target, CarDesign::View view) {
     constexpr std::array kYaws = {-148.0f, -118.0f, -32.0f};
-    return {.targets = {target}, .yRot = kYaws.at(static_cast<size_t>(view)), .xRot = 17, .lookXRot = 0, .distance = 4.5f};
+    return {
+        .targets = {target}, .yRot = kYaws.at(static_cast<size_t>(view)), .xRot = 17, .lookXRot = 0, .distance = 4.5f};
 }
 
 Handle<CarWheel> WheelTemplate(float radius, const WheelStyle& style) {
@@ -220,7 +221,6 @@ void AddEffects(const Handle<SceneObject>& root, Car& car) {
     car.damageSystem->noiseMagnitude = 0.6f;
 
     Sounds::AddToCar(root);
-    root->AddComponent<DynamicShadowCaster>();
 }
 
 /// The car with all its upgrades.
@@ -228,7 +228,8 @@ Handle<Sprite> CardPicture(const CarDesign& design) {
     ModelBuilder model;
     for (const CarDesign::Tier& tier : design.tiers) model.Add(tier.parts);
     for (const float axle : {-1.0f, 1.0f}) {
-        CarParts::Wheel(model.MirroredX().At(design.WheelCentre(1, axle)), design.wheelRadius, design.tiers.back().wheels);
+        CarParts::Wheel(model.MirroredX().At(design.WheelCentre(1, axle)), design.wheelRadius,
+                        design.tiers.back().wheels);
     }
     Bitmap picture = DrawPortrait(model, Euler(-16, 0, 0) * Euler(0, 122, 0), kPortraitSize, Color::Hex(kInk));
     return Create<Sprite>(Create<Texture2D>(std::move(picture), design.name, true));
@@ -259,7 +260,7 @@ Handle<Car> CarTemplate(CarKind kind) {
     constexpr std::array kDisplayedTopSpeeds = {120.0f, 160.0f, 200.0f, 240.0f, 300.0f, 400.0f};
     const auto index = static_cast<size_t>(kind);
     return Resources::Shared<Car>(fmt::format("Cars/{}", index),
-                                  [index] { return BuildCar(kDesigns.at(index)(), kDisplayedTopSpeeds.at(index)); });
+                                  [&] { return BuildCar(kDesigns.at(index)(), kDisplayedTopSpeeds.at(index)); });
 }
 
 }  // namespace vantrel

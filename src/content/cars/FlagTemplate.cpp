@@ -9,7 +9,6 @@
 #include "engine/gfx/MeshRenderer.h"
 #include "game/run/Coin.h"
 #include "game/run/FlagPole.h"
-#include "rendering/shadows/DynamicShadowCaster.h"
 
 namespace vantrel {
 namespace {
@@ -29,7 +28,8 @@ Handle<Mesh> FlagMesh() {
     for (int fold = 0; fold <= kFolds; ++fold) {
         const float along = static_cast<float>(fold) / kFolds;
         const Vec2 centre(0.16f * along * std::sin(along * 8), kFlagHeight - 0.65f - 0.1f * along);
-        cloth.push_back(Outlines::AtDepth(Outlines::Rectangle({0.04f, Lerp(1.0f, 0.04f, along)}), 1.5f * along, centre));
+        cloth.push_back(
+            Outlines::AtDepth(Outlines::Rectangle({0.04f, Lerp(1.0f, 0.04f, along)}), 1.5f * along, centre));
     }
     flag.Painted(kCloth).Turned({0, 90, 0}).Loft(std::move(cloth));
     return flag.ToMesh("Flag");
@@ -48,7 +48,6 @@ Handle<SceneObject> CoinTemplate() {
     const auto coin = root->AddComponent<Coin>();
     coin->mesh = &disc->transform();
     coin->rotationSpeed = 220;
-    root->AddComponent<DynamicShadowCaster>();
     return root;
 }
 
@@ -56,7 +55,6 @@ Handle<FlagPole> BuildFlagPole() {
     const auto root = SceneObject::CreateTemplate("FlagPole");
     const auto pole = SceneObject::Create("Pole", root);
     MeshRenderer::AddTo(*pole, FlagMesh(), Create<Material>("Standard/LitFade", "Flag"));
-    root->AddComponent<DynamicShadowCaster>();
 
     const auto flag = root->AddComponent<FlagPole>();
     flag->pole = &pole->transform();
@@ -80,6 +78,8 @@ Handle<FlagPole> BuildFlagPole() {
 
 }  // namespace
 
-Handle<FlagPole> FlagPoleTemplate() { return Resources::Shared<FlagPole>("FlagPole", BuildFlagPole); }
+Handle<FlagPole> FlagPoleTemplate() {
+    return Resources::Shared<FlagPole>("FlagPole", BuildFlagPole);
+}
 
 }  // namespace vantrel

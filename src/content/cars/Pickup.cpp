@@ -22,7 +22,10 @@ void Bed(const ModelBuilder& pen) {
 }
 
 void Body(const ModelBuilder& pen) {
-    Shell(pen.Painted(kTeal), {{-0.3f, 0.78f, 0.5f, 1.22f}, {0.8f, 0.78f, 0.5f, 1.22f}, {1.6f, 0.72f, 0.5f, 1.15f}, {1.78f, 0.66f, 0.54f, 1.05f}});
+    Shell(pen.Painted(kTeal), {{-0.3f, 0.78f, 0.5f, 1.22f},
+                               {0.8f, 0.78f, 0.5f, 1.22f},
+                               {1.6f, 0.72f, 0.5f, 1.15f},
+                               {1.78f, 0.66f, 0.54f, 1.05f}});
     Cabin(pen.Painted(kIvory), {1.2f, 0.69f, -0.24f, 0.8f}, {1.74f, 0.6f, -0.2f, 0.5f});
     Bed(pen);
     pen.Painted(kIvory).MirroredX().At({0.78f, 0.95f, 0.25f}).Box({0.03f, 0.13f, 1});
@@ -37,7 +40,13 @@ void Body(const ModelBuilder& pen) {
 
 void BullBar(const ModelBuilder& pen) {
     const ModelBuilder bar = pen.Painted(kOrange);
-    bar.Tube({{-0.42f, 0.5f, 1.95f}, {-0.42f, 1.08f, 2.03f}, {-0.3f, 1.2f, 2.02f}, {0.3f, 1.2f, 2.02f}, {0.42f, 1.08f, 2.03f}, {0.42f, 0.5f, 1.95f}}, 0.06f);
+    bar.Tube({{-0.42f, 0.5f, 1.95f},
+              {-0.42f, 1.08f, 2.03f},
+              {-0.3f, 1.2f, 2.02f},
+              {0.3f, 1.2f, 2.02f},
+              {0.42f, 1.08f, 2.03f},
+              {0.42f, 0.5f, 1.95f}},
+             0.06f);
     bar.Tube({{-0.8f, 0.72f, 1.85f}, {-0.6f, 0.72f, 2.02f}, {0.6f, 0.72f, 2.02f}, {0.8f, 0.72f, 1.85f}}, 0.055f);
     Wheel(pen.At({0, 1.16f, -1.2f}).Turned({-25, 0, 0}).Turned({0, 0, 90}), 0.42f, {kOrange, kDark, 0, 0.28f});
 }
@@ -63,7 +72,12 @@ void BajaKit(const ModelBuilder& pen) {
 }  // namespace
 
 CarDesign DesignPickup() {
-    CarDesign pickup{.name = "Pickup", .accent = kTeal, .wheelRadius = kWheelRadius, .halfTrack = 0.92f, .topRocketMount = {0, 2.08f, -0.7f}, .sideRocketMount = {1.12f, 1.38f, -1}};
+    CarDesign pickup{.name = "Pickup",
+                     .accent = kTeal,
+                     .wheelRadius = kWheelRadius,
+                     .halfTrack = 0.92f,
+                     .topRocketMount = {0, 2.08f, -0.7f},
+                     .sideRocketMount = {1.12f, 1.38f, -1}};
     Body(pickup.BeginTier(0, "Farm truck", {kIvory, kChrome, 0, 0.34f, 0.52f}, View::Front));
     BullBar(pickup.BeginTier(1, "Bull bar", {kSteel, kOrange, 6, 0.38f, 0.52f, true}, View::Front));
     Floodlights(pickup.BeginTier(2, "Floodlights", {kOrange, kDark, 5, 0.42f, 0.54f, true}, View::Front));

@@ -11,7 +11,8 @@ constexpr Color kOrange = Color::Hex(0xFF6F1F);
 constexpr Color kNavy = Color::Hex(0x2447B8);
 constexpr float kWheelRadius = 0.4f;
 
-const std::vector<Section> kBonnet = {{0.75f, 0.82f, 0.34f, 1.04f}, {1.5f, 0.8f, 0.34f, 0.94f}, {1.8f, 0.7f, 0.38f, 0.8f}};
+const std::vector<Section> kBonnet = {
+    {0.75f, 0.82f, 0.34f, 1.04f}, {1.5f, 0.8f, 0.34f, 0.94f}, {1.8f, 0.7f, 0.38f, 0.8f}};
 
 void Body(const ModelBuilder& pen) {
     Shell(pen.Painted(kOrange), {{-1.75f, 0.74f, 0.42f, 0.98f}, {-1.55f, 0.82f, 0.34f, 1.06f}, kBonnet.front()}, 0.13f);
@@ -38,14 +39,16 @@ void Livery(const ModelBuilder& pen) {
     Stripe(sides.Painted(kIvory), kBonnet, 0.17f, 0.2f);
     sides.Painted(kIvory).At({0.17f, 1.645f, -0.52f}).Box({0.2f, 0.03f, 1.5f});
     sides.Painted(kNavy).At({0.84f, 0.42f, 0}).Box({0.2f, 0.18f, 1.5f}, 0.05f);
-    for (const float side : {-1.0f, 1.0f}) Roundel(pen.At({0.82f * side, 0.74f, -0.05f}).Turned({0, -90 * side, 0}), "7", 0.2f);
+    for (const float side : {-1.0f, 1.0f})
+        Roundel(pen.At({0.82f * side, 0.74f, -0.05f}).Turned({0, -90 * side, 0}), "7", 0.2f);
     pen.Painted(kNavy).At({0, 1.72f, -0.05f}).TaperedBox({0.5f, 0.16f, 0.55f}, {0.8f, 0.5f}, {0, 0.12f}, 0.03f);
 }
 
 void WideBody(const ModelBuilder& pen) {
     Wing(pen.Painted(kNavy).At({0, 1.45f, -1.45f}), 1.7f, 0.4f, kIvory);
     pen.Painted(kNavy).At({0, 0.3f, 1.85f}).Box({1.85f, 0.07f, 0.45f}, 0.025f);
-    for (const float z : {-1.25f, 1.25f}) Fender(pen.Painted(kNavy).MirroredX().At({0.95f, kWheelRadius, z}), 0.55f, 0.36f, 5, 175);
+    for (const float z : {-1.25f, 1.25f})
+        Fender(pen.Painted(kNavy).MirroredX().At({0.95f, kWheelRadius, z}), 0.55f, 0.36f, 5, 175);
 }
 
 void TwinTurbo(const ModelBuilder& pen) {
@@ -58,7 +61,12 @@ void TwinTurbo(const ModelBuilder& pen) {
 }  // namespace
 
 CarDesign DesignRally() {
-    CarDesign rally{.name = "Rally", .accent = kOrange, .wheelRadius = kWheelRadius, .halfTrack = 0.86f, .topRocketMount = {0, 2.02f, -0.55f}, .sideRocketMount = {1, 1.28f, -0.55f}};
+    CarDesign rally{.name = "Rally",
+                    .accent = kOrange,
+                    .wheelRadius = kWheelRadius,
+                    .halfTrack = 0.86f,
+                    .topRocketMount = {0, 2.02f, -0.55f},
+                    .sideRocketMount = {1, 1.28f, -0.55f}};
     Body(rally.BeginTier(0, "Hatchback", {kChrome, kSteel, 0, 0.3f, 0.56f}, View::Front));
     RallyLamps(rally.BeginTier(1, "Rally lamps", {kIvory, kDark, 4, 0.34f, 0.58f, true}, View::Front));
     Livery(rally.BeginTier(2, "Team colours", {kIvory, kNavy, 8, 0.38f, 0.64f}, View::Side));

@@ -12,15 +12,25 @@ constexpr Color kSolar = Color::Hex(0x3A55E0);
 constexpr Color kPlasma = Color::Hex(0xFF4FD8);
 
 void Body(const ModelBuilder& pen) {
-    Shell(pen.Painted(kIvory), {{-1.7f, 0.52f, 0.66f, 1.1f}, {-1.3f, 0.68f, 0.52f, 1.24f}, {0.9f, 0.68f, 0.52f, 1.18f}, {1.5f, 0.58f, 0.56f, 1.02f}, {1.8f, 0.42f, 0.66f, 0.9f}}, 0.2f);
+    Shell(pen.Painted(kIvory),
+          {{-1.7f, 0.52f, 0.66f, 1.1f},
+           {-1.3f, 0.68f, 0.52f, 1.24f},
+           {0.9f, 0.68f, 0.52f, 1.18f},
+           {1.5f, 0.58f, 0.56f, 1.02f},
+           {1.8f, 0.42f, 0.66f, 0.9f}},
+          0.2f);
     pen.Painted(kSignal).At({0, 0.86f, -0.2f}).Box({1.4f, 0.14f, 2.1f}, 0.02f);
     pen.Painted(kSteel).At({0, 1.14f, 0.4f}).Scaled({1, 1, 1.25f}).Cylinder(0.58f, 0.1f, 12);
-    pen.Painted(kGlass).At({0, 1.22f, 0.4f}).Scaled({1, 1, 1.25f}).Lathe({{0.53f, 0}, {0.5f, 0.22f}, {0.38f, 0.43f}, {0.17f, 0.55f}}, 12);
+    pen.Painted(kGlass)
+        .At({0, 1.22f, 0.4f})
+        .Scaled({1, 1, 1.25f})
+        .Lathe({{0.53f, 0}, {0.5f, 0.22f}, {0.38f, 0.43f}, {0.17f, 0.55f}}, 12);
     pen.Painted(kGold).Mottled(0.12f).At({0, 1.34f, -0.95f}).Box({0.86f, 0.3f, 0.8f}, 0.06f);
     Glowing(pen, kNeon).At({0, 0.79f, 1.8f}).Box({0.62f, 0.1f, 0.06f}, 0.02f);
     Glowing(pen, kBrakeLight).At({0, 0.98f, -1.7f}).Box({0.7f, 0.09f, 0.06f}, 0.02f);
     for (const float end : {-1.0f, 1.0f}) {
-        pen.Painted(kSteel).MirroredX().Tube({{0.66f, 0.72f, 0.4f * end}, {0.78f, 0.75f, 0.9f * end}, {0.78f, 0.48f, 1.25f * end}}, 0.07f);
+        pen.Painted(kSteel).MirroredX().Tube(
+            {{0.66f, 0.72f, 0.4f * end}, {0.78f, 0.75f, 0.9f * end}, {0.78f, 0.48f, 1.25f * end}}, 0.07f);
         Fender(pen.Painted(kSignal).MirroredX().At({0.98f, 0.48f, 1.25f * end}), 0.62f, 0.44f, 50, 130);
         pen.Painted(kDark).At({0, 0.62f, 1.76f * end}).Box({1.1f, 0.14f, 0.18f}, 0.05f);
     }
@@ -60,7 +70,12 @@ void WarpDrive(const ModelBuilder& pen) {
 }  // namespace
 
 CarDesign DesignRover() {
-    CarDesign rover{.name = "Rover", .accent = kSolar, .wheelRadius = 0.48f, .halfTrack = 0.98f, .topRocketMount = {0, 2.02f, 0.3f}, .sideRocketMount = {1.02f, 0.92f, 0}};
+    CarDesign rover{.name = "Rover",
+                    .accent = kSolar,
+                    .wheelRadius = 0.48f,
+                    .halfTrack = 0.98f,
+                    .topRocketMount = {0, 2.02f, 0.3f},
+                    .sideRocketMount = {1.02f, 0.92f, 0}};
     Body(rover.BeginTier(0, "Moon rover", {kSteel, kSignal, 3, 0.34f, 0.7f, true}, View::Front));
     Dish(rover.BeginTier(1, "Radar dish", {kChrome, kSignal, 6, 0.36f, 0.7f, true}, View::Rear));
     SolarWings(rover.BeginTier(2, "Solar wings", {kGold, kSolar, 8, 0.4f, 0.72f, true}, View::Side));

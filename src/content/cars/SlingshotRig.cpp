@@ -9,12 +9,11 @@
 #include "engine/gfx/MeshRenderer.h"
 #include "game/slingshot/RopeVisual.h"
 #include "game/slingshot/Slingshot.h"
-#include "rendering/shadows/DynamicShadowCaster.h"
 
 namespace vantrel {
 namespace {
 
-constexpr float kWidth = 5;     ///< m
+constexpr float kWidth = 5;      ///< m
 constexpr float kHeight = 1.5f;  ///< of the band's ends, m
 constexpr Color kTimber = Color::Hex(0xC9833F);
 constexpr Color kEndGrain = Color::Hex(0xF2CF94);
@@ -66,7 +65,8 @@ Handle<Transform> AddPole(const Handle<SceneObject>& root, std::string name, flo
     const auto pole = SceneObject::Create(std::move(name), root);
     pole->transform().SetLocalPosition({side * kWidth / 2, kHeight, 0});
     pole->transform().SetLocalRotation(Euler(0, side > 0 ? 0 : 180, 0));
-    MeshRenderer::AddTo(*pole, Resources::Shared<Mesh>("Slingshot/Arm", BuildArm), FadingMaterial({"Timber", kWhite, 0}));
+    MeshRenderer::AddTo(*pole, Resources::Shared<Mesh>("Slingshot/Arm", BuildArm),
+                        FadingMaterial({"Timber", kWhite, 0}));
     return &pole->transform();
 }
 
@@ -104,7 +104,6 @@ Handle<Slingshot> AddSlingshot(const Handle<SceneObject>& parent, std::span<cons
         slingshot->repeatUpgradeDatas.push_back({band.name, forces.back(), FadingMaterial(band)});
     }
     Sounds::AddToSlingshot(*slingshot);
-    root->AddComponent<DynamicShadowCaster>();
     return slingshot;
 }
 

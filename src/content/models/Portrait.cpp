@@ -12,7 +12,9 @@ constexpr int kOutlineDirections = 12;
 const Vec3 kToLight = Normalized(Vec3(-0.35f, 0.8f, -0.5f));
 
 /// Twice the area of a triangle's shadow on the xy plane; negative when its corners run clockwise.
-float Winding(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+float Winding(Vec2 a, Vec2 b, Vec2 c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
 
 /// Flat-coloured triangles over a depth buffer.
 class Raster {
@@ -64,7 +66,8 @@ Raster Rasterise(MeshData mesh, const Quat& view, Vec2i size, float margin) {
     const std::vector<uint32_t> corners = mesh.AllTriangles();
     for (size_t i = 0; i < corners.size(); i += 3) {
         const float light = 0.8f + 0.26f * dot(mesh.normals[corners[i]], kToLight);
-        raster.Fill(place(corners[i]), place(corners[i + 1]), place(corners[i + 2]), mesh.colors[corners[i]].Scaled(light));
+        raster.Fill(place(corners[i]), place(corners[i + 1]), place(corners[i + 2]),
+                    mesh.colors[corners[i]].Scaled(light));
     }
     return raster;
 }
@@ -76,11 +79,14 @@ Bitmap DrawPortrait(const ModelBuilder& model, const Quat& view, Vec2i size, Col
     const Raster raster = Rasterise(model.ToMeshData(), view, size * kSupersampling, outline + kSupersampling);
     std::array<Vec2i, kOutlineDirections> around;
     for (int i = 0; i < kOutlineDirections; ++i) {
-        around[i] = Vec2i(glm::round(AngleAxis(360.0f * static_cast<float>(i) / kOutlineDirections, kForward) * kRight * outline));
+        around[i] = Vec2i(
+            glm::round(AngleAxis(360.0f * static_cast<float>(i) / kOutlineDirections, kForward) * kRight * outline));
     }
     const auto outlined = [&](Vec2i point) {
         if (raster.At(point).a > 0) return raster.At(point);
-        return std::ranges::any_of(around, [&](Vec2i step) { return raster.At(point + step).a > 0; }) ? ink : ink.WithAlpha(0);
+        return std::ranges::any_of(around, [&](Vec2i step) { return raster.At(point + step).a > 0; })
+                   ? ink
+                   : ink.WithAlpha(0);
     };
 
     Bitmap picture(size.x, size.y);
