@@ -3,8 +3,9 @@
 @texture _MainTex white
 @color _EmissionColor 0 0 0 1
 @float _Glow 0
+@float _FlashAmount 0
 @float _Glossiness 0
-@keywords _TEXTURE _EMISSION _STATIC_SHADOW_RECEIVER_SECONDARY
+@keywords _TEXTURE _EMISSION _POP _STATIC_SHADOW_RECEIVER_SECONDARY
 
 @pass Forward
 #include "include/Surface.glsl"
@@ -16,11 +17,15 @@ VARYING vec2 uv;
 #endif
 
 @vertex
+#include "include/Pops.glsl"
 uniform vec4 _Color;
 uniform vec4 _MainTex_ST;
 
 void main() {
     worldPosition = ObjectToWorldPoint(inPosition);
+#ifdef _POP
+    worldPosition = ApplyPops(worldPosition);
+#endif
     worldNormal = ObjectToWorldNormal(inNormal);
     tint = inColor * _Color;
 #ifdef _TEXTURE
@@ -33,6 +38,7 @@ void main() {
 uniform sampler2D _MainTex;
 uniform vec3 _EmissionColor;
 uniform float _Glow;
+uniform float _FlashAmount;
 uniform float _Glossiness;
 
 void main() {
@@ -43,7 +49,7 @@ void main() {
 #ifdef FADE
     if (albedo.a < 0.02) discard;
 #endif
-    vec3 emission = albedo.rgb * _Glow;
+    vec3 emission = albedo.rgb * _Glow + _FlashAmount;
 #ifdef _EMISSION
     emission += _EmissionColor;
 #endif

@@ -11,7 +11,7 @@ class Mesh;
 class MeshFilter;
 
 /// Dents the car's visible meshes where it hits something hard. It sits beside the car's `Rigidbody`, and works on
-/// copies of the meshes, which it owns.
+/// each filter's own copy of its mesh.
 class ArcadeDamageSystem : public Component, public PhysicsListener {
 public:
     bool damageEnabled = false;
@@ -60,15 +60,12 @@ private:
     struct DeformJob;
 
     void OnStart() override { InitializeRenderMeshes(); }
-    void OnDestroy() override;
     void OnDrawAids(bool selected) override;
     void OnCollisionEnter(const Collision& collision) override;
 
-    Handle<Mesh> OwnMesh(MeshFilter& filter);
     void RunDeformJobOnPart(Part& part, const Impact& impact) const;
 
     Transient<std::vector<Part>> parts;
-    Transient<std::vector<Handle<Mesh>>> ownMeshes;
     Vec3 lastContactPoint;
     bool showDeformationGizmos = false;
 };

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Owned.h"
 #include "engine/math/Color.h"
 #include "engine/physics/PhysicsListener.h"
 #include "engine/physics/Rigidbody.h"
@@ -139,7 +140,7 @@ private:
     /// The car's own copy of an emissive material, so that a flash never touches a shared one.
     struct FlashMaterialClone {
         Handle<Material> source;
-        Handle<Material> clone;
+        Owned<Material> clone;
         FlashMaterialState baseline;
     };
 
@@ -181,6 +182,7 @@ private:
 
     // CarUpgrades.cpp
     static bool IsFirstTier();
+    float TierDamping(int upgradeCount) const;
     const CarUpgradeData& Tier(int index) const;
     void RebuildWheels(const Handle<CarWheel>& wheelPrefab);
     std::vector<Handle<CarWheel>> BuildAxle(const Handle<CarWheel>& wheelPrefab,
@@ -191,15 +193,15 @@ private:
     Routine HandleFlash(float flashStrength, float holdDuration, float fadeOutDuration);
     void EnsureFlashMaterialInstances();
     Handle<Material> GetOrCreateFlashMaterialClone(const Handle<Material>& source);
-    void RestoreActiveFlashMaterials();
-    void ReleaseFlashMaterialClones();
+    /// Lights the materials `strength` of the way from their own emission to `glow`.
+    void SetFlashEmission(const Color& glow, float strength) const;
+    void RestoreActiveFlashMaterials() const;
 
     float baseDrag = 0;  ///< the body's authored linear damping
     std::vector<Handle<Collider>> bodyGroundContacts;
     std::vector<PendingSurfaceContact> pendingSurfaceContacts;  ///< the latest of each collider since the last frame
     Routine flashCoroutine;
     Transient<std::vector<FlashMaterialClone>> flashMaterialClones;
-    Transient<std::vector<FlashMaterialClone>> activeFlashMaterials;
 };
 
 }  // namespace vantrel

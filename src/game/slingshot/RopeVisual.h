@@ -2,11 +2,13 @@
 
 #include <vector>
 
+#include "engine/core/Owned.h"
 #include "engine/scene/Component.h"
 
 namespace vantrel {
 
 class Mesh;
+struct MeshData;
 
 /// The slingshot's band: a chain of Verlet nodes drawn as a tube, through the `MeshFilter` and `MeshRenderer` on its
 /// object. Its ends are pinned to the poles and, until it is released, its middle to the car. It is purely visual.
@@ -34,7 +36,7 @@ public:
 
     float ropeThickness = 0.02f;     ///< m
     int radialSides = 12;            ///< at least 3 are used
-    float cullingBoundsExtent = 50;  ///< m; the bounds are fixed, to spare measuring them in every frame
+    float cullingBoundsExtent = 50;  ///< m; the band moves only while a box of this half-size is in view
     float uvTilingAround = 1;
     float uvRepeatsAlong = 1;
     Vec2 uvOffset;
@@ -56,7 +58,7 @@ private:
     bool RunsOutsidePlayMode() const override { return true; }
     void OnWake() override;
     void OnEdited() override { OnWake(); }
-    void OnDestroy() override;
+    void OnDestroy() override { mesh.Reset(); }
 
     // RopeVisual.cpp
     int SegmentCount() const { return static_cast<int>(rest.size()); }
@@ -74,9 +76,11 @@ private:
 
     // RopeVisualMesh.cpp
     void CreateMesh();
-    void EnsureMeshCapacity();
+    bool IsVisible() const;
     void BuildTubeMesh();
-    void UploadUvs();
+    void EnsureMeshCapacity(MeshData& data);
+    void ShapeTube(MeshData& data) const;
+    void MapTube(MeshData& data) const;
 
     std::vector<Vec3> pos;    ///< world space
     std::vector<Vec3> prev;   ///< world space
@@ -87,10 +91,8 @@ private:
     float baseBC = 0;
     float baseAC = 0;
 
-    Handle<Mesh> mesh;
+    Owned<Mesh> mesh;
     std::vector<Vec2> ring;  ///< the unit circle, one point a side
-    std::vector<Vec3> vertices;
-    std::vector<Vec3> normals;
     bool uvsDirty = true;
 };
 

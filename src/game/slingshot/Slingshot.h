@@ -1,10 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 
 namespace vantrel {
@@ -15,6 +13,7 @@ class Material;
 class MeshRenderer;
 class Renderer;
 class RopeVisual;
+enum class ShadowCastingMode;
 
 struct SlingshotUpgradeData {
     std::string name;
@@ -24,7 +23,7 @@ struct SlingshotUpgradeData {
 
 /// The launcher at the start of a level. It takes the car over while the player pulls it back, and on release drives
 /// it with a spring until it has crossed the plane of the poles. It fades in and out with the game's state, so the
-/// materials below it read "_Color" with its alpha, and "_FlashAmount".
+/// materials below it read "_Color" with its alpha and "_FlashAmount", as "Standard/LitFade" does.
 class Slingshot : public Component {
 public:
     Handle<Transform> leftPole;  ///< a child whose origin is the top of the pole
@@ -90,7 +89,10 @@ private:
         float prevDot = 0;  ///< the car's plane distance at the last creak
     };
 
-    struct ChildRenderer;
+    struct ChildRenderer {
+        Handle<Renderer> renderer;
+        ShadowCastingMode originalShadowCastingMode;
+    };
 
     void OnStart() override;
     void OnFrame() override;
@@ -116,10 +118,8 @@ private:
     Pull pull;
     float releaseForce = 0;  ///< N/m
 
-    std::vector<Handle<Renderer>> childRenderers;
-    std::vector<int> originalShadowCastingModes;
+    std::vector<ChildRenderer> childRenderers;
     bool show = false;
-    bool shadowsEnabled = true;
     float stateAlpha = 0;
     float alphaVel = 0;
     float flashRevealAlpha = 0;

@@ -1,0 +1,77 @@
+/// The glow and the bulge that answer a purchase.
+#include "engine/gfx/Renderer.h"
+#include "game/car/Car.h"
+#include "game/services/ABsHandler.h"
+#include "rendering/PopShaderEffectManager.h"
+
+namespace vantrel {
+namespace {
+
+const PropertyId kEmissionColor("_EmissionColor");
+constexpr std::string_view kEmissionKeyword = "_EMISSION";
+
+}  // namespace
+
+void Car::Flash(float flashStrength, float holdDuration, float fadeOutDuration) {
+    StopActiveFlash();
+    if (!ABsHandler::upgradeFX().on) return;
+    PopShaderEffectManager::GetOrCreate()->Pop(
+        upgradeFlashPopTransform ? upgradeFlashPopTransform : Handle(&transform()),
+        upgradeFlashPopMagnitude * flashStrength, upgradeFlashPopRadius, 1);
+    flashCoroutine = StartRoutine(HandleFlash(flashStrength, holdDuration, fadeOutDuration));
+}
+
+void Car::StopActiveFlash() {
+    if (!flashCoroutine) return;
+    std::exchange(flashCoroutine, {}).Stop();
+    RestoreActiveFlashMaterials();
+}
+
+Routine Car::HandleFlash(float flashStrength, float holdDuration, float fadeOutDuration) {
+    EnsureFlashMaterialInstances();
+    const Color glow = upgradeFlashEmissionColor * (flashStrength * upgradeFlashEmissionIntensity);
+    SetFlashEmission(glow, 1);
+    if (holdDuration > 0) co_await WaitSeconds(holdDuration);
+
+    for (const float start = Time::Now(); Time::Now() < start + fadeOutDuration;) {
+        SetFlashEmission(glow, 1 - (Time::Now() - start) / fadeOutDuration);
+        co_await NextFrame();
+    }
+    RestoreActiveFlashMaterials();
+}
+
+void Car::EnsureFlashMaterialInstances() {
+    for (const Handle<Renderer>& renderer : object().GetComponentsInChildren<Renderer>(true)) {
+        for (Handle<Material>& material : renderer->sharedMaterials) {
+            if (material && material->HasProperty(kEmissionColor)) material = GetOrCreateFlashMaterialClone(material);
+        }
+    }
+}
+
+Handle<Material> Car::GetOrCreateFlashMaterialClone(const Handle<Material>& source) {
+    for (const FlashMaterialClone& known : flashMaterialClones) {
+        if (known.clone && (source == known.source || source == known.clone)) return known.clone;
+    }
+    Owned<Material> clone = CreateOwned<Material>(*source);
+    clone->SetName(source->Name() + "_CarFlash");
+    const FlashMaterialState baseline{source->GetColor(kEmissionColor), source->IsKeywordEnabled(kEmissionKeyword)};
+    return flashMaterialClones.emplace_back(FlashMaterialClone{source, std::move(clone), baseline}).clone;
+}
+
+void Car::SetFlashEmission(const Color& glow, float strength) const {
+    for (const auto& [source, clone, baseline] : flashMaterialClones) {
+        if (!clone) continue;
+        clone->EnableKeyword(kEmissionKeyword);
+        clone->SetColor(kEmissionColor, Lerp(baseline.emissionColor, glow, strength));
+    }
+}
+
+void Car::RestoreActiveFlashMaterials() const {
+    for (const auto& [source, clone, baseline] : flashMaterialClones) {
+        if (!clone) continue;
+        clone->SetKeyword(kEmissionKeyword, baseline.emissionKeywordEnabled);
+        clone->SetColor(kEmissionColor, baseline.emissionColor);
+    }
+}
+
+}  // namespace vantrel
