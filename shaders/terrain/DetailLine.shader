@@ -5,17 +5,21 @@
 @pass
 @state blend max, ztest always, zwrite off, cull off
 #include "include/Transforms.glsl"
+uniform vec4 _PlaneData;  // xy: the box's half extents
 uniform float _LineThickness;
 uniform float _Smoothness;
 uniform float _MaxDistance;
 VARYING vec2 fromMiddle;  // along and across the segment, m
 flat VARYING float halfLength;
 
-float Reach() { return _LineThickness * 0.5 + max(_Smoothness * _MaxDistance, 1e-3); }
+// The fade spans a few texels at least, or the edge would show them as stairs.
+float Reach() {
+    vec2 texel = 2.0 * _PlaneData.xy * _ScreenSize.zw;
+    return _LineThickness * 0.5 + max(_Smoothness * _MaxDistance, 3.0 * max(texel.x, texel.y));
+}
 
 @vertex
 layout(std430, binding = 0) readonly buffer _Segments { vec4 segments[]; };  // start and end, from the box's centre
-uniform vec4 _PlaneData;                                                     // xy: the box's half extents
 
 void main() {
     vec4 segment = segments[gl_InstanceID];

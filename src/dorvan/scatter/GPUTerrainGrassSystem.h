@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <deque>
 
 #include "dorvan/terrain/GPUTerrainGenerator.h"
 #include "engine/core/Owned.h"
@@ -84,7 +84,7 @@ public:
     /// Sows at once, and again late in this frame.
     void InitializeRuntime();
 
-    const std::vector<GrassBatch>& Batches() const { return batches; }
+    const std::deque<GrassBatch>& Batches() const { return batches; }
 
 private:
     bool RunsOutsidePlayMode() const override { return true; }
@@ -104,7 +104,8 @@ private:
     void Cull(const GrassBatch& batch, const Frustum& frustum, const Vec3& eye) const;
     void BindLook(PropertyBlock& properties) const;
 
-    Transient<std::vector<GrassBatch>> batches;
+    /// A vector would copy the batches as it grows, and the copy of an `Owned` is empty.
+    Transient<std::deque<GrassBatch>> batches;
     Owned<Mesh> cachedMesh;
     bool dirty = true;
 };

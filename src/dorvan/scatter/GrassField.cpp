@@ -54,9 +54,10 @@ void AuthorGrass(GPUTerrainGrassSystem& grass) {
     grass.grassMaterial =
         Resources::Shared<Material>("Dorvan/GrassMaterial", [] { return Create<Material>("Dorvan/Grass", "Grass"); });
     grass.windNoiseTexture = Resources::Shared<Texture2D>("Dorvan/WindNoise", CreateWindNoise);
-    grass.healthyColor = Color::Hex(0x62BE3C);
-    grass.dryColor = Color::Hex(0xA9D04A);
-    grass.lightColor.a = 0.08f;
+    grass.healthyColor = Color::Hex(0x6CC841);
+    grass.dryColor = Color::Hex(0xA6DA45);
+    grass.lightColor = {0.9f, 1, 0.4f, 0.08f};
+    grass.ambientStrength = 0.18f;
     grass.spacing = 0.8f;
     grass.maxSteepness = 0.15f;
     grass.cullNoiseScale = 0.22f;

@@ -44,7 +44,10 @@ using GrassTest = WithGrass<TerrainTest>;
 using GrassAuthoringTest = WithGrass<TerrainAuthoringTest>;
 
 TEST_F(GrassTest, EveryCellGrowsABladeUpToTheCapacity) {
-    Grow();
+    Grow([&] {
+        SceneObject::Create("No collider", Handle(&grass->transform()))->AddComponent<GPUTerrainDensityVolume>();
+    });
+    EXPECT_EQ(grass->Batches().at(1).instanceCount, 64);
     EXPECT_EQ(Batch().instanceCount, 1921);
     EXPECT_EQ(Sown().size(), 1600U);
 
