@@ -18,6 +18,7 @@ constexpr Vec2i kAtlasSize{2048, 1024};
 /// Icons are brought to the scale of the capitals and centred on them.
 constexpr float kIconScale = 0.92f;
 constexpr float kIconCenter = 5.0f / 14;  ///< the height of an icon's middle in its own font
+constexpr float kIconGap = 0.05f;         ///< on each side
 
 }  // namespace
 
@@ -55,7 +56,8 @@ Typeface::Shape Font::LoadShape(char32_t codePoint) const {
     if (letters.Has(codePoint) || !icons.Has(codePoint)) return letters.LoadShape(codePoint);
 
     Typeface::Shape shape = icons.LoadShape(codePoint);
-    shape.Transform(kIconScale, {0, kCapHeight / 2 - kIconCenter * kIconScale});
+    shape.Transform(kIconScale, {kIconGap, kCapHeight / 2 - kIconCenter * kIconScale});
+    shape.advance += 2 * kIconGap;
     return shape;
 }
 
