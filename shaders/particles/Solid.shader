@@ -19,7 +19,7 @@ void main() {
 @fragment
 void main() {
     vec3 facet = normalize(cross(dFdy(worldPosition), dFdx(worldPosition)));
-    vec3 soft = mix(Diffuse(facet, 1.0), vec3(1.0), 0.4);  // light scatters through a puff
+    vec3 soft = mix(Diffuse(facet, 1.0), vec3(1.05), 0.55);  // light scatters through a puff
     vec3 glowing = vec3(1.2 + 0.2 * facet.y);
     outColor = OpaqueOutput(ApplyFog(tint.rgb * mix(glowing, soft, tint.a), worldPosition));
 }

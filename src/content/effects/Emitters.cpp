@@ -11,7 +11,7 @@ namespace {
 using Mode = ParticleRenderer::Mode;
 
 /// The camera flies through whatever the car leaves behind, and must still see the road.
-constexpr float kMaxApparentPuff = 0.2f;
+constexpr float kMaxApparentPuff = 0.16f;
 constexpr float kMaxApparentSpeck = 0.035f;
 
 /// A ball whose faces share their corners: it is copied for every particle, and its shader finds the facets itself.
@@ -65,6 +65,12 @@ ParticleSystem& AddLumps(const Handle<SceneObject>& parent, std::string name, in
     return lumps.system;
 }
 
+ParticleSystem& AddLights(const Handle<SceneObject>& parent, std::string name, const Handle<Material>& material) {
+    const Emitter lights = AddEmitter(parent, std::move(name), Mode::Billboard, material);
+    lights.renderer.depthBias = 0.9f;
+    return lights.system;
+}
+
 Curve ShrinkAtTheEnd() {
     return Curve::Smooth({{0.55f, 1}, {1, 0}});
 }
@@ -102,7 +108,7 @@ ParticleSystem& AddStreaks(const Handle<SceneObject>& parent, std::string name, 
 }
 
 ParticleSystem& AddStars(const Handle<SceneObject>& parent, std::string name) {
-    ParticleSystem& stars = AddEmitter(parent, std::move(name), Mode::Billboard, FigureMaterial("_STAR", 0.9f)).system;
+    ParticleSystem& stars = AddLights(parent, std::move(name), FigureMaterial("_STAR", 0.9f));
     stars.startRotation = {-20, 20};
     stars.startSpin = {-120, 120};
     stars.sizeOverLife = Curve::Smooth({{0, 0.2f}, {0.12f, 1}, {0.4f, 0.65f}, {0.6f, 0.9f}, {1, 0}});
@@ -110,13 +116,13 @@ ParticleSystem& AddStars(const Handle<SceneObject>& parent, std::string name) {
 }
 
 ParticleSystem& AddGlows(const Handle<SceneObject>& parent, std::string name) {
-    ParticleSystem& glows = AddEmitter(parent, std::move(name), Mode::Billboard, FigureMaterial("_GLOW", 1)).system;
+    ParticleSystem& glows = AddLights(parent, std::move(name), FigureMaterial("_GLOW", 1));
     glows.colorOverLife = FadeOut(0.15f);
     return glows;
 }
 
 ParticleSystem& AddRings(const Handle<SceneObject>& parent, std::string name) {
-    ParticleSystem& rings = AddEmitter(parent, std::move(name), Mode::Billboard, FigureMaterial("_RING", 0)).system;
+    ParticleSystem& rings = AddLights(parent, std::move(name), FigureMaterial("_RING", 0));
     rings.sizeOverLife = {{{0, 0.1f, 0, 2.5f}, {1, 1}}};
     rings.colorOverLife = FadeOut(0.25f);
     return rings;

@@ -14,7 +14,7 @@ ParticleSystem& AddSparks(const Handle<SceneObject>& parent, std::string name) {
     sparks.startLifetime = {0.25f, 0.5f};
     sparks.startSpeed = {3, 9};
     sparks.startKick = Vec3(0, 2.5f, 0);
-    sparks.startSize = {0.05f, 0.1f};
+    sparks.startSize = {0.07f, 0.13f};
     sparks.startColor = {Color::Hex(0xFF8A1E), kGold};
     sparks.gravity = 1.5f * kGravity;
     sparks.drag = 1.5f;
@@ -104,9 +104,9 @@ Handle<ParticleSystem> AddRocketJet(const Handle<SceneObject>& parent, const Vec
     Sustain(flame, 110);
     flame.space = ParticleSystem::Space::Local;
     flame.shape = {.kind = ParticleShape::Kind::Cone, .radius = 0.03f, .angle = 6};
-    flame.startLifetime = {0.14f, 0.22f};
-    flame.startSpeed = {9, 12};
-    flame.startSize = {0.3f, 0.44f};
+    flame.startLifetime = {0.16f, 0.26f};
+    flame.startSpeed = {10, 14};
+    flame.startSize = {0.42f, 0.6f};
     const Handle<SceneObject> jet = &flame.object();
 
     ParticleSystem& glow = AddGlows(jet, "Glow");
@@ -118,11 +118,11 @@ Handle<ParticleSystem> AddRocketJet(const Handle<SceneObject>& parent, const Vec
     glow.startColor = kFlame.WithAlpha(0.5f);
 
     ParticleSystem& smoke = AddPuffs(jet, "Smoke");
-    smoke.transform().SetLocalPosition(1.3f * kForward);
+    smoke.transform().SetLocalPosition(1.7f * kForward);
     Sustain(smoke, 15);
-    smoke.rateOverDistance = 1.3f;
+    smoke.rateOverDistance = 3;
     smoke.shape.radius = 0.12f;
-    smoke.startLifetime = {0.35f, 0.6f};
+    smoke.startLifetime = {0.16f, 0.34f};
     smoke.startSpeed = {0.3f, 1.2f};
     smoke.startSize = {0.3f, 0.55f};
     smoke.startColor = kSmoke;

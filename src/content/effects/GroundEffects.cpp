@@ -10,7 +10,7 @@ namespace {
 constexpr Color kWater = Color::Hex(0x6FCDF7, 0.6f);
 constexpr Color kFoam = Color::Hex(0xF2FBFF, 0.8f);
 constexpr Color kSnow = Color::Hex(0xFFFFFF, 0.9f);
-constexpr Color kShadedSnow = Color::Hex(0xD5E6FA);
+constexpr Color kShadedSnow = Color::Hex(0xE2EFFF);
 
 /// A column, a crown around it, a ring of foam on the surface and a shower of drops.
 void ComposeSplash(const Handle<SceneObject>& root, const Color& deep, const Color& pale, float weight) {
@@ -100,7 +100,7 @@ Handle<ParticleSystem> AddTireSmoke(const Handle<SceneObject>& parent, const Vec
     smoke.startSpeed = {0.3f, 1.2f};
     smoke.startKick = Vec3(0, 1.2f, 0);
     smoke.startSize = {0.25f, 0.55f};
-    smoke.startColor = {kSmoke.Scaled(0.88f), kSmoke};
+    smoke.startColor = {kSmoke.Scaled(0.94f), kSmoke};
     smoke.gravity = 2.0f * kUp;
     return &smoke;
 }

@@ -22,7 +22,7 @@ void AddInrush(const Handle<SceneObject>& root) {
     rays.shape = {.radius = kRadius, .thickness = 0};
     rays.startLifetime = kFlightTime;
     rays.startSpeed = -kRadius / kFlightTime;
-    rays.startSize = {0.04f, 0.08f};
+    rays.startSize = {0.06f, 0.11f};
     rays.startColor = {kGold, kPaleGold};
     rays.colorOverLife = {{{0, kWhite.WithAlpha(0)}, {0.3f, kWhite}}};
 
@@ -49,7 +49,7 @@ void ComposeCharge(const Handle<SceneObject>& root) {
     twinkles.shape = {.radius = 1.1f, .thickness = 0.4f};
     twinkles.startLifetime = 0.4f;
     twinkles.startSpeed = -1;
-    twinkles.startSize = {0.25f, 0.45f};
+    twinkles.startSize = {0.35f, 0.6f};
     twinkles.startColor = kGold;
 }
 
@@ -62,7 +62,7 @@ void ComposeBurst(const Handle<SceneObject>& root) {
     rays.shape.radius = 0.4f;
     rays.startLifetime = {0.3f, 0.55f};
     rays.startSpeed = {8, 15};
-    rays.startSize = {0.06f, 0.11f};
+    rays.startSize = {0.09f, 0.16f};
     rays.startColor = {kGold, kPaleGold};
     rays.drag = 4;
 
@@ -71,7 +71,7 @@ void ComposeBurst(const Handle<SceneObject>& root) {
         stars.bursts = {{0, 9}};
         stars.startLifetime = {0.9f, 1.6f};
         stars.startSpeed = {4, 9};
-        stars.startSize = {0.3f, 0.6f};
+        stars.startSize = {0.45f, 0.85f};
         stars.startColor = color;
         stars.gravity = 0.25f * kGravity;
         stars.drag = 3.5f;

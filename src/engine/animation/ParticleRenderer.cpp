@@ -24,6 +24,18 @@ private:
     float scale;
 };
 
+Particle AsSeenFrom(const Vec3& eye, Particle particle, const ParticleRenderer& renderer) {
+    constexpr float kMaxApproach = 0.7f;  ///< of the way to the eye, which keeps clear of the near plane
+    const float distance = std::max(Distance(particle.position, eye), kMinDirectionLength);
+    particle.size = std::min(particle.size, renderer.maxApparentSize * distance);
+
+    const float approach = std::min(renderer.depthBias * particle.size / distance, kMaxApproach);
+    particle.position = Lerp(particle.position, eye, approach);
+    particle.velocity *= 1 - approach;
+    particle.size *= 1 - approach;
+    return particle;
+}
+
 /// The triangles of one draw.
 struct Batch {
     void AddBillboard(const Particle& particle, const Quat& view) {
@@ -92,8 +104,7 @@ void ParticleRenderer::Draw(int /*subMesh*/, const Handle<Material>& material, i
     const WorldPlacement place(*system);
     Batch batch;
     for (const Particle& simulated : system->Particles()) {
-        Particle particle = place(simulated);
-        particle.size = std::min(particle.size, maxApparentSize * Distance(particle.position, eye));
+        const Particle particle = AsSeenFrom(eye, place(simulated), *this);
         switch (mode) {
             case Mode::Billboard: batch.AddBillboard(particle, view); break;
             case Mode::Stretched: batch.AddStreak(particle, eye, view, stretchTime); break;

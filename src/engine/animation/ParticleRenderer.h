@@ -23,6 +23,9 @@ public:
     Handle<Mesh> mesh;          ///< fits a sphere 1 m across
     /// A particle shrinks rather than be wider than this share of its distance, so that none blinds the camera.
     float maxApparentSize = 1;
+    /// Draws a particle nearer by this share of its width, at the same place and size on screen, so that the ground or
+    /// the object that it stands in does not cut through a flash.
+    float depthBias = 0;
 
     Bounds WorldBounds() const override;
     void Draw(int subMesh, const Handle<Material>& material, int pass) override;
