@@ -17,9 +17,16 @@ function(vantrel_embed target function)
     math(EXPR index "${index} + 1")
   endforeach()
 
+  # A compiler cache does not see what .incbin reads. The source therefore includes a digest of the files, which
+  # changes whenever one of them does.
+  set(digest ${CMAKE_CURRENT_BINARY_DIR}/${function}Digest.h)
+  add_custom_command(OUTPUT ${digest} DEPENDS ${arg_FILES} VERBATIM
+    COMMAND ${CMAKE_COMMAND} -E sha256sum ${arg_FILES} | sed "s|^|// |" > ${digest})
+
   set(source ${CMAKE_CURRENT_BINARY_DIR}/${function}.cpp)
   file(CONFIGURE OUTPUT ${source} @ONLY CONTENT [[
 #include "engine/core/EmbeddedFile.h"
+#include "@function@Digest.h"
 @blobs@
 namespace vantrel {
 std::span<const EmbeddedFile> @function@() {
@@ -29,7 +36,6 @@ std::span<const EmbeddedFile> @function@() {
 }
 }  // namespace vantrel
 ]])
-  target_sources(${target} PRIVATE ${source})
-  # ccache recognises .incbin and never serves such a source from its cache.
-  set_source_files_properties(${source} PROPERTIES OBJECT_DEPENDS "${arg_FILES}" SKIP_PRECOMPILE_HEADERS ON)
+  target_sources(${target} PRIVATE ${source} ${digest})
+  set_source_files_properties(${source} PROPERTIES OBJECT_DEPENDS ${digest} SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
