@@ -1,4 +1,6 @@
 #include "engine/gfx/Camera.h"
+#include "engine/platform/Haptics.h"
+#include "engine/platform/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIQuery.h"
@@ -27,11 +29,18 @@ protected:
         UIButtonStyler::AddPlate(object, Style("On", {1, 0, 0}, {0, 1, 0}));
         const auto button = object.AddComponent<UIButton>();
         counting = button->onClick.Listen([this] { ++clicks; });
+        Preferences::SetInt(
+            "ANDROID_HAPTICS"
+            "ANDROID_HAPTICS",
+            1);
+        feeling = Haptics::OnPlayed().Listen([this](HapticPreset preset) { haptics.push_back(preset); });
         return button;
     }
 
     int clicks = 0;
+    std::vector<HapticPreset> haptics;
     Subscription counting;
+    Subscription feeling;
 };
 
 TEST_F(Widgets, AButtonShrinksWhileHeldAndClicksWhereverItIsReleased) {
@@ -44,6 +53,7 @@ TEST_F(Widgets, AButtonShrinksWhileHeldAndClicksWhereverItIsReleased) {
 
     Touch(PointerPhase::Up, {500, 900});
     EXPECT_EQ(clicks, 1);
+    EXPECT_THAT(haptics, ElementsAre(HapticPreset::MediumImpact));
     Step(3);
     EXPECT_GT(button->transform().LocalScale().x, 1.1f);
     StepSeconds(2);
@@ -65,6 +75,7 @@ TEST_F(Widgets, AButtonThatIsNotInteractableOnlyChangesItsLook) {
 
     Tap({200, 150});
     EXPECT_EQ(clicks, 0);
+    EXPECT_THAT(haptics, IsEmpty());
     EXPECT_EQ(button->transform().LocalScale(), kOne);
 }
 
