@@ -1,0 +1,56 @@
+/// How long a level's road and terrain take to stand, colliders included: on a first visit, and on a retry.
+
+#include <filesystem>
+
+#include <benchmark/benchmark.h>
+
+#include "content/levels/LevelBuilder.h"
+#include "dorvan/cache/LevelCacheRegistry.h"
+#include "engine/Engine.h"
+#include "engine/gfx/Graphics.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/SceneManager.h"
+#include "track/Track.h"
+
+namespace vantrel {
+namespace {
+
+/// Its terrain measures 800 m by 120 m.
+LevelDescription Valley() {
+    GroundStyle ground;
+    ground.width = 100;
+    ground.ranges = {{Landform::Shape::Hill, 45, 30, 15}};
+    return {.name = "Valley",
+            .route = {{10, 3, 120}, {-10, 10, 240}, {8, 6, 350}, {0, 14, 452}},
+            .ramps = {{.z = 150}, {.z = 300}},
+            .ground = ground};
+}
+
+void LoadLandscape(const LevelDescription& description) {
+    std::optional<LevelScene> scene;
+    SceneManager::Load(description.name, [&] { scene.emplace(BuildLandscape(description)); });
+    scene->track->UpdateAllSceneTools();
+    scene->terrain.generator->Initialize();
+    benchmark::DoNotOptimize(Physics::Raycast({kUp, kDown}));
+    Graphics::Finish();
+}
+
+void Landscape(benchmark::State& state, bool evict) {
+    Engine engine({.dataFolder = std::filesystem::temp_directory_path() / "vantrel-bench"});
+    Graphics::SetDrawingEnabled(false);
+    const LevelDescription valley = Valley();
+    LoadLandscape(valley);
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (evict) Dorvan::LevelCacheRegistry::EvictAll();
+        engine.RunFrame(Time::kFixedDelta);
+        state.ResumeTiming();
+        LoadLandscape(valley);
+    }
+}
+
+BENCHMARK_CAPTURE(Landscape, Build, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Landscape, Adopt, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace vantrel
