@@ -4,6 +4,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 
 #include "engine/physics/BulletMath.h"
@@ -20,6 +21,19 @@ constexpr float kSubstepSeconds = Time::kFixedDelta / kSubsteps;
 
 PhysicsWorld* current = nullptr;
 
+/// A sphere touches where the normal points at its centre. Left anywhere else after the normal was turned, the contact
+/// would have a lever, and turn the sphere's spin into a hop.
+void CentreOnSphere(btManifoldPoint& contact, const btCollisionObjectWrapper& sphere,
+                    const btCollisionObjectWrapper& other) {
+    const btVector3& normal = contact.m_normalWorldOnB;
+    const btScalar radius = static_cast<const btSphereShape*>(sphere.getCollisionShape())->getRadius();
+    contact.m_positionWorldOnA = sphere.getWorldTransform().getOrigin() - normal * radius;
+    contact.m_distance1 = (contact.m_positionWorldOnA - contact.m_positionWorldOnB).dot(normal);
+    contact.m_positionWorldOnB = contact.m_positionWorldOnA - normal * contact.m_distance1;
+    contact.m_localPointA = sphere.getCollisionObject()->getWorldTransform().invXform(contact.m_positionWorldOnA);
+    contact.m_localPointB = other.getCollisionObject()->getWorldTransform().invXform(contact.m_positionWorldOnB);
+}
+
 /// Gives a new contact its colliders' materials, and keeps the seams between triangles from acting as kerbs.
 bool PrepareContact(btManifoldPoint& contact, const btCollisionObjectWrapper* a, int /*partA*/, int indexA,
                     const btCollisionObjectWrapper* b, int partB, int indexB) {
@@ -32,6 +46,7 @@ bool PrepareContact(btManifoldPoint& contact, const btCollisionObjectWrapper* a,
     btAdjustInternalEdgeContacts(adjusted, b, a, partB, indexB);
     // A triangle without area has no normal to adjust to.
     if (IsFinite(FromBullet(adjusted.m_normalWorldOnB))) contact = adjusted;
+    if (a->getCollisionShape()->getShapeType() == SPHERE_SHAPE_PROXYTYPE) CentreOnSphere(contact, *a, *b);
     return true;
 }
 
