@@ -1,7 +1,7 @@
 // The road's surface. Its markings are drawn from track coordinates, so they are sharp at any distance and in any bend.
 @shader "Road/Tarmac"
-@float _HalfWidth 7
-@float _LaneWidth 4.67
+@float _HalfWidth 5.5
+@float _LaneWidth 3.67
 @color _MarkingColor 1 1 1 1
 @float _Glow 0
 @keywords _STATIC_SHADOW_RECEIVER_SECONDARY
@@ -31,7 +31,8 @@ uniform float _FinishDistance;
 
 const float kDashPeriod = 12.0;
 const float kSlabPeriod = 24.0;
-const float kStartLine = 0.0;
+const float kStartLine = 0.0;  // world z, like the next
+const float kFirstDash = 6.0;
 
 // The share of a pixel, `pixel` wide, that a line covers whose centre is `offset` away.
 float Line(float offset, float width, float pixel) {
@@ -55,7 +56,7 @@ void main() {
     float wear = smoothstep(0.1, 0.4, abs(fromLaneLine) / _LaneWidth);
     vec3 albedo = tint * (1.03 + 0.03 * SquareWave(onTrack.y, kSlabPeriod, pixel.y) - 0.06 * wear);
 
-    float dash = Line(Offset(onTrack.y, kDashPeriod), 5.0, min(pixel.y, kDashPeriod));
+    float dash = Line(Offset(onTrack.y, kDashPeriod), 5.0, min(pixel.y, kDashPeriod)) * step(kFirstDash, worldPosition.z);
     float paint = Line(fromLaneLine, 0.26, pixel.x) * dash * step(1.0, fromEdge) + Line(fromEdge - 0.45, 0.22, pixel.x);
     paint = max(paint, Line(worldPosition.z - kStartLine, 0.4, pixel.y) * step(0.45, fromEdge));
 

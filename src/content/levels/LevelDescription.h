@@ -18,9 +18,9 @@ namespace vantrel {
 struct LevelScene;
 
 struct RoadStyle {
-    float width = 14;  ///< between the kerbs
+    float width = 11;  ///< between the kerbs
     int lanes = 3;
-    Color surface = Color::Hex(0x5C6478);
+    Color surface = Color::Hex(0x687088);
     Color markings = Color::Hex(0xFAFAF0);
     Color kerb = Color::Hex(0xF04A3E);   ///< alternates with the markings' colour
     Color verge = Color::Hex(0xD9C9A0);  ///< the road's flanks, and the girders and piers of its bridges
@@ -48,7 +48,7 @@ struct RoadStretch {
 struct Ramp {
     float z = 0;  ///< of its foot
     float x = 0;  ///< from the road's centre
-    float width = 5;
+    float width = 4;
     float length = 10;
     float height = 0.9f;
 };
@@ -83,7 +83,7 @@ struct GroundStyle {
     Color dust = Color::Hex(0xD9C9A0);  ///< what the car throws up off the road
     float width = 260;                  ///< of the terrain, beyond what the road's bends take up
     /// Typical height of the rolling ground above the road, from the road's centre (0) to the terrain's edge (1).
-    Curve profile = Curve::Smooth({{0.1f, -0.3f}, {0.45f, 3}, {1, 9}});
+    Curve profile = Curve::Smooth({{0.08f, -0.3f}, {0.3f, 3}, {1, 9}});
     float swellLength = 70;         ///< from one rise of that ground to the next
     float embankmentSlope = 0.45f;  ///< rise over run, where the road lies above the ground
     float cuttingSlope = 0.6f;      ///< and where it lies below
@@ -98,11 +98,11 @@ struct SkyStyle {
     Color bottom = Color::Hex(0xB4DCF0);
     Color sun = Color::Hex(0xFFF0CC);
     float sunIntensity = 0.55f;
-    float sunElevation = 48;
-    float sunBearing = -125;  ///< where it stands, clockwise from +z
+    float sunElevation = 46;
+    float sunBearing = -132;  ///< where it stands, clockwise from +z
     Color ambientSky{0.56f, 0.61f, 0.74f};
     Color ambientGround{0.44f, 0.43f, 0.48f};
-    float fogStart = 110;
+    float fogStart = 130;
     float fogEnd = 300;  ///< also the camera's far plane
     float bloom = 0.6f;
     std::string shader = "Standard/Sky";

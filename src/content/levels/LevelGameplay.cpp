@@ -56,8 +56,8 @@ Handle<GameCamera> AddCameraRig(const LevelScene& scene) {
     rig->startXRot = 17;
     rig->startLookXRot = 1;
     rig->startDistance = 9.5f - kLensSetback;
-    rig->slingshotXRot = 33;
-    rig->slingshotLookXRot = -9;
+    rig->slingshotXRot = 27;
+    rig->slingshotLookXRot = -7;
     rig->slingshotDistance = 17 - kLensSetback;
     rig->flightXRot = 21;
     rig->flightDistance = 8.5f - kLensSetback;

@@ -12,6 +12,8 @@ namespace {
 constexpr int kPiecesPerPier = 6;
 /// At 60 m/s the kinks of a coarser polyline would be felt in the suspension.
 constexpr float kPathAngleError = 0.12f;
+/// Shorter controls would gather the curvature at the anchors.
+constexpr float kEvenControlLength = 0.35f;
 
 Dorvan::BezierPath PathOf(const LevelDescription& description) {
     // Three anchors in line keep a smooth path straight at the middle one.
@@ -19,7 +21,9 @@ Dorvan::BezierPath PathOf(const LevelDescription& description) {
     anchors.insert(anchors.end(), description.route.begin(), description.route.end());
     for (float share : {0.3f, 0.6f, 1.0f})
         anchors.push_back(description.route.back() + kForward * LevelScene::kRunOut * share);
-    return Dorvan::BezierPath(anchors);
+    Dorvan::BezierPath path(anchors);
+    path.SetAutoControlLength(kEvenControlLength);
+    return path;
 }
 
 void AddTrack(LevelScene& scene) {

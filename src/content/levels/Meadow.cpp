@@ -1,6 +1,7 @@
 /// The first level: 400 m of gently rolling road between green hills. It is railed throughout and so nearly straight
 /// that a car which is not steered at all stays on it.
 
+#include "content/levels/Clouds.h"
 #include "content/levels/Grass.h"
 #include "content/levels/LevelDescriptions.h"
 
@@ -18,7 +19,7 @@ GroundStyle Ground() {
     };
     ground.palette.bandWobble = 1;
     ground.palette.detail[3] = {Color::Hex(0xB4D85A), 0.7f, true};
-    ground.ranges = {{Shape::Hill, 56, 36, 13}, {Shape::Hill, 108, 52, 32}};
+    ground.ranges = {{Shape::Hill, 42, 30, 13}, {Shape::Hill, 88, 50, 34}};
     ground.seed = 4;
     return ground;
 }
@@ -28,12 +29,12 @@ GroundStyle Ground() {
 LevelDescription LevelDescriptions::Meadow() {
     return {
         .name = "Meadow",
-        .route = {{1, -2.2f, 100}, {2.5f, 0.2f, 170}, {-0.5f, -2.6f, 240}, {-2.5f, -0.2f, 310}, {0, -1.5f, 400}},
-        .ramps = {{.z = 118, .x = -3.6f}, {.z = 215, .x = 3.6f}, {.z = 325, .x = 1.5f, .width = 6, .height = 1.1f}},
+        .route = {{1, -2.2f, 100}, {2, 0.2f, 170}, {-0.5f, -2.6f, 240}, {-2, -0.2f, 310}, {0, -1.5f, 400}},
+        .ramps = {{.z = 118, .x = -3.2f}, {.z = 215, .x = 3.2f}, {.z = 325, .x = -2.5f, .width = 5, .height = 1.1f}},
         .ground = Ground(),
         .car = CarKind::Kart,
         .slingshotForces = {1600, 3400, 6500, 10500, 14000, 17000},
-        .dressings = {Grass{.healthy = Color::Hex(0x6CC840), .dry = Color::Hex(0xB8E060)}},
+        .dressings = {Clouds{}, Grass{.healthy = Color::Hex(0x6CC840), .dry = Color::Hex(0xB8E060)}},
     };
 }
 

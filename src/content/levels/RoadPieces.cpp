@@ -18,6 +18,8 @@ constexpr float kRailInset = 0.35f;  ///< from the kerb's outer edge to the rail
 constexpr float kWallHeight = 1.5f;  ///< of a rail's collider, which stops a bouncing car a little above the rail, m
 constexpr float kBedMargin = 5.5f;   ///< level ground beyond the kerb; more than the diagonal of a terrain cell, m
 constexpr float kBedRise = 45;       ///< how far a bed's flanks climb or fall, m
+/// Keeps white rails and lettering from turning grey on their shaded side.
+constexpr float kLeastRoadsideGlow = 0.16f;
 
 Handle<Material> TarmacMaterial(const LevelScene& scene) {
     return scene.Shared<Material>("Tarmac", [&] {
@@ -82,7 +84,8 @@ void DrawCollision(const ModelBuilder& hull, const RoadStyle& style, const RoadS
     const float edge = style.width / 2 + kKerbWidth;
     const float wall = edge - kRailInset;
     const float deck = stretch.railed ? wall : edge;
-    SweepHalves(hull, {{-deck, 0}, {deck, 0}});
+    // A climbing bend twists the deck, and a few wide triangles would turn that twist into ripples.
+    SweepHalves(hull, {{-deck, 0}, {-deck / 2, 0}, {0, 0}, {deck / 2, 0}, {deck, 0}});
     SweepHalves(hull.MirroredX(), Flank(edge, stretch.footing));
     if (stretch.railed) SweepHalves(hull.MirroredX(), {{wall, 0}, {wall, kWallHeight}, {edge, kWallHeight}, {edge, 0}});
 }
@@ -125,7 +128,7 @@ Vec3 OnRamp(float x, float along, float lift = 0) {
 Handle<Material> RoadsideMaterial(const LevelScene& scene) {
     return scene.Shared<Material>("Roadside", [&] {
         const auto material = Create<Material>("Standard/Lit", "Roadside");
-        material->SetFloat("_Glow", scene.description.road.glow);
+        material->SetFloat("_Glow", std::max(scene.description.road.glow, kLeastRoadsideGlow));
         return material;
     });
 }

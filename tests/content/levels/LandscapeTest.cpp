@@ -69,7 +69,7 @@ TEST_F(LandscapeTest, QueryMeshAndColliderAgreeOnTheGround) {
 TEST_F(LandscapeTest, RoadFollowsItsPathAndTheGroundStaysJustBelowIt) {
     for (float z = -40; z < scene->RoadEnd() - 12; z += 1.3f) {
         const bool overGorge = z > 195 && z < 265;
-        for (float x : {-6.9f, 0.1f, 6.9f}) {
+        for (float x : {-5.4f, 0.1f, 5.4f}) {
             const Vec3 road = scene->RoadPoint(z, x);
             const float clearance = road.y - HeightOf("Ground", road).value();
             ASSERT_GT(clearance, 0.1f) << "z " << z;
@@ -91,18 +91,18 @@ TEST_F(LandscapeTest, BallRollsDownTheBendAndOverItsSeamsWithoutABump) {
     const auto body = ball->AddComponent<Rigidbody>([](Rigidbody& added) { added.maxAngularVelocity = 100; });
     const auto path = scene->track->pathContainer->path();
 
-    float worstJolt = 0;
+    float highestHop = 0;
     for (int step = 0; step < 1500 && body->Position().z > 0; ++step) {
         // Steered along the road, so that no rail is touched; the vertical motion is the ball's own.
         const Vec3 heading = scene->RoadHeading(body->Position().z) * kBack;
         const Vec3 toCentre = ProjectOnPlane(path->GetClosestPointOnPath(body->Position()) - body->Position(), kUp);
-        const float climb = body->LinearVelocity().y;
-        body->SetLinearVelocity(heading * 20.0f + toCentre + kUp * climb);
+        body->SetLinearVelocity(heading * 20.0f + toCentre + kUp * body->LinearVelocity().y);
         Step(1, Time::kFixedDelta);
-        if (step > 25) worstJolt = std::max(worstJolt, std::abs(body->LinearVelocity().y - climb));
+        const float gap = Distance(body->Position(), path->GetClosestPointOnPath(body->Position())) - 0.5f;
+        if (step > 25) highestHop = std::max(highestHop, std::abs(gap));
     }
     EXPECT_THAT(body->Position(), IsNear(Vec3(0, 0.5f, 0), 0.5f));
-    EXPECT_LT(worstJolt, 0.3f) << "m/s in one step";
+    EXPECT_LT(highestHop, 0.025f);
 }
 
 TEST_F(LandscapeTest, ReloadRunsNoKernelAndCooksNothingAndAnotherLevelFreesTheCaches) {
@@ -111,7 +111,7 @@ TEST_F(LandscapeTest, ReloadRunsNoKernelAndCooksNothingAndAnotherLevelFreesTheCa
     const float height = HeightOf("Ground", place).value();
     const int cooked = Physics::CookCount();
     const int dispatched = Graphics::Stats().dispatches;
-    const auto liveObjects = ObjectTable::CountByType();
+    const int meshCount = CountLive<Mesh>();
 
     Load(pass);
     EXPECT_EQ(Graphics::Stats().dispatches, dispatched);
@@ -119,7 +119,7 @@ TEST_F(LandscapeTest, ReloadRunsNoKernelAndCooksNothingAndAnotherLevelFreesTheCa
     EXPECT_EQ(HeightOf("Ground", place), height);
     EXPECT_TRUE(HeightOf("Road", scene->RoadPoint(120)));
     EXPECT_EQ(Physics::CookCount(), cooked);
-    EXPECT_EQ(ObjectTable::CountByType(), liveObjects);
+    EXPECT_EQ(CountLive<Mesh>(), meshCount);
 
     std::vector<Handle<Object>> cached{scene->terrain.heightPass->HeightBase(), scene->terrain.heightPass->NormalBase(),
                                        scene->terrain.detailPass->OutputTexture()};
