@@ -44,7 +44,8 @@ float Offset(float position, float period) { return position - period * round(po
 
 // 1 and -1 by turns, fading to 0 where a pixel spans both.
 float SquareWave(float position, float period, float pixel) {
-    return clamp((0.25 * period - abs(Offset(position, period))) * 2.0 / pixel, -1.0, 1.0) * min(0.5 * period / pixel, 1.0);
+    float wave = clamp((0.25 * period - abs(Offset(position, period))) * 2.0 / pixel, -1.0, 1.0);
+    return wave * (1.0 - smoothstep(0.25 * period, 0.6 * period, pixel));
 }
 
 void main() {

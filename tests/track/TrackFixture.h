@@ -29,7 +29,8 @@ protected:
     static Handle<Mesh> Slab(float length) {
         return Resources::Shared<Mesh>(fmt::format("Slab{}", length), [=] {
             const float z = length / 2;
-            MeshData data{.positions = {{-2, 0, -z}, {2, 0, -z}, {-2, 0, z}, {2, 0, z}}, .subMeshes = {{0, 2, 1, 1, 2, 3}}};
+            MeshData data{.positions = {{-2, 0, -z}, {2, 0, -z}, {-2, 0, z}, {2, 0, z}},
+                          .subMeshes = {{0, 2, 1, 1, 2, 3}}};
             data.RecalculateNormals();
             return Create<Mesh>(data, "Slab");
         });

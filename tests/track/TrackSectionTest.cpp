@@ -1,11 +1,10 @@
-#include "track/TrackSection.h"
-
 #include <set>
 
 #include "TrackFixture.h"
 #include "track/MeshWelder.h"
 #include "track/TrackCaches.h"
 #include "track/TrackMeshFilter.h"
+#include "track/TrackSection.h"
 
 namespace vantrel {
 namespace {

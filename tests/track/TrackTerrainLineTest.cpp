@@ -1,6 +1,5 @@
-#include "track/TrackTerrainLine.h"
-
 #include "TrackFixture.h"
+#include "track/TrackTerrainLine.h"
 
 namespace vantrel {
 namespace {

@@ -29,7 +29,8 @@ TEST_F(TrackTest, SamplerStopsAtOpenEndsAndWrapsOnALoop) {
 
     const auto loop = AddTrack(Dorvan::BezierPath(std::vector<Vec3>{{0, 0, 0}, {30, 5, 20}, {-10, 9, 40}}, true));
     const float length = loop->GroundLength();
-    EXPECT_THAT(loop->GetSampledDataAtDistance(-7).position, IsNear(loop->TrackToWorldPoint({0, 0, length - 7}), 0.01f));
+    EXPECT_THAT(loop->GetSampledDataAtDistance(-7).position,
+                IsNear(loop->TrackToWorldPoint({0, 0, length - 7}), 0.01f));
     EXPECT_THAT(loop->GetSampledDataAtDistance(length + 7).position, IsNear(loop->TrackToWorldPoint({0, 0, 7}), 0.01f));
 }
 
@@ -57,7 +58,8 @@ TEST_F(TrackTest, BendingPitchesNormalsAndKeepsStraightCoordinates) {
 
 TEST_F(TrackTest, TracksWithoutLengthOrPathBendToFiniteMeshes) {
     for (const auto& track : {AddTrack(Straight(kZero)), AddTrack(Straight(kUp)), Spawn<Track>("Pathless")}) {
-        const auto tool = AddRoadObject(track)->AddComponent<TrackMeshFilter>([](auto& filter) { filter.mesh = Slab(4); });
+        const auto tool =
+            AddRoadObject(track)->AddComponent<TrackMeshFilter>([](auto& filter) { filter.mesh = Slab(4); });
         track->UpdateAllSceneTools();
         EXPECT_TRUE(std::ranges::all_of(Shown(*tool)->Data().positions, IsFinite));
         EXPECT_TRUE(std::ranges::all_of(Shown(*tool)->Data().normals, IsFinite));

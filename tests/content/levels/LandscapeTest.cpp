@@ -18,10 +18,11 @@ LevelDescription MountainPass(std::string name) {
     ground.width = 140;
     ground.ranges = {{Landform::Shape::Peak, 50, 40, 30}};
     ground.landforms = {{Landform::Shape::Hill, 0, 110, {40, 40}, 20}, {Landform::Shape::Basin, 0, 230, {60, 30}, 15}};
-    return {.name = std::move(name),
-            .route = {{10, 4, 90}, {45, 14, 160}, {40, 20, 230}, {10, 22, 300}},
-            .stretches = {{200, true, Footing::Bridge}, {226, false, Footing::Gap}, {238, false, Footing::Bridge}, {260}},
-            .ground = ground};
+    return {
+        .name = std::move(name),
+        .route = {{10, 4, 90}, {45, 14, 160}, {40, 20, 230}, {10, 22, 300}},
+        .stretches = {{200, true, Footing::Bridge}, {226, false, Footing::Gap}, {238, false, Footing::Bridge}, {260}},
+        .ground = ground};
 }
 
 class LandscapeTest : public EngineTest {
@@ -127,7 +128,9 @@ TEST_F(LandscapeTest, ReloadRunsNoKernelAndCooksNothingAndAnotherLevelFreesTheCa
         cached.push_back(scene->root->transform().Find(path)->object().GetComponent<MeshFilter>()->sharedMesh);
     }
     for (const auto& collider : SceneManager::FindAll<MeshCollider>()) cached.push_back(collider->SharedMesh());
-    const auto liveCount = [&] { return std::ranges::count_if(cached, [](const auto& object) { return bool(object); }); };
+    const auto liveCount = [&] {
+        return std::ranges::count_if(cached, [](const auto& object) { return bool(object); });
+    };
     ASSERT_EQ(liveCount(), std::ssize(cached));
 
     const LevelDescription other = MountainPass("Other");
