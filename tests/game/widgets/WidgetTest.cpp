@@ -29,10 +29,7 @@ protected:
         UIButtonStyler::AddPlate(object, Style("On", {1, 0, 0}, {0, 1, 0}));
         const auto button = object.AddComponent<UIButton>();
         counting = button->onClick.Listen([this] { ++clicks; });
-        Preferences::SetInt(
-            "ANDROID_HAPTICS"
-            "ANDROID_HAPTICS",
-            1);
+        Preferences::SetInt("ANDROID_HAPTICS", 1);
         feeling = Haptics::OnPlayed().Listen([this](HapticPreset preset) { haptics.push_back(preset); });
         return button;
     }
