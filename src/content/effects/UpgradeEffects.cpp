@@ -17,7 +17,7 @@ void AddInrush(const Handle<SceneObject>& root) {
     constexpr float kRadius = 1.7f;
     constexpr float kFlightTime = 0.4f;
     ParticleSystem& rays = Carried(AddStreaks(root, "Rays", 0.09f));
-    rays.duration = kChargeTime - kFlightTime / 2;
+    rays.duration = kChargeTime - kFlightTime;
     rays.rateOverTime = 60;
     rays.shape = {.radius = kRadius, .thickness = 0};
     rays.startLifetime = kFlightTime;

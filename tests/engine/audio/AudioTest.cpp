@@ -125,5 +125,14 @@ TEST_F(SilentAudioTest, PlayPositionsFollowRealTimeAndPitch) {
     EXPECT_EQ(plays, 1);
 }
 
+TEST_F(SilentAudioTest, SpeakersOpenOrAreDoneWithout) {
+    AudioSystem speakers(AudioOutput::Speakers);
+    const Handle<AudioSource> source = Spawn<AudioSource>("source");
+    source->volume = 0;
+    source->PlayOneShot(SineClip(440, 1));
+    speakers.EndFrame();
+    EXPECT_TRUE(source->IsPlaying());
+}
+
 }  // namespace
 }  // namespace vantrel
