@@ -8,8 +8,10 @@
 #include "include/Surface.glsl"
 VARYING vec3 worldPosition;
 VARYING vec3 albedo;
+flat VARYING vec3 groundNormal;
 
 @vertex
+#include "include/Noise.glsl"
 #include "scatter/GrassData.glsl"
 layout(std430, binding = 0) readonly buffer positionBuffer { GrassData tufts[]; };
 
@@ -39,7 +41,8 @@ float Gust(vec3 root, float phase) {
 void main() {
     GrassData tuft = tufts[gl_InstanceID];
     vec3 root = RootOf(tuft);
-    vec4 look = unpackUnorm4x8(tuft.packedData);
+    vec4 site = unpackSnorm4x8(tuft.packedData);
+    vec3 look = CellRandom(ivec2(floor(root.xz * 16.0))).xyz;  // heading, size, brightness
 
     // Far tufts shrink into the ground, so none appears at once.
     float growth = 1.0 - clamp((distance(root, _CameraPosition) - _DrawDistance) / max(_FadeRange, 1e-3), 0.0, 1.0);
@@ -48,17 +51,18 @@ void main() {
     offset.xz = mat2(heading.x, heading.y, -heading.y, heading.x) * offset.xz;
 
     float tip = inUv0.y;
-    float gust = Gust(root, look.w);
+    float gust = Gust(root, look.z);
     float lean = gust * _WindStrength * tip;
     offset.xz += _WindDir * (lean * offset.y);
     offset.y *= inversesqrt(1.0 + lean * lean);
 
-    vec3 color = mix(_HealthyColor, _DryColor, look.z) * (0.94 + 0.12 * look.w) * inColor.rgb;
+    vec3 color = mix(_HealthyColor, _DryColor, site.w) * (0.94 + 0.12 * look.z) * inColor.rgb;
     albedo = color * (1.0 - _Ambient * (1.0 - tip)) + _LightColor.rgb * (_LightColor.a * tip * (1.0 + gust));
+    groundNormal = site.xyz;
     worldPosition = root + offset;
     gl_Position = WorldToClip(worldPosition);
 }
 
 @fragment
-// Lit as level ground is, so that a field reads as one surface instead of flickering blade by blade.
-void main() { outColor = OpaqueOutput(ShadeSurface(albedo, worldPosition, vec3(0.0, 1.0, 0.0))); }
+// Lit as the ground below it is, so that a field reads as one surface instead of flickering blade by blade.
+void main() { outColor = OpaqueOutput(ShadeSurface(albedo, worldPosition, groundNormal)); }
