@@ -1,0 +1,132 @@
+#include "e2e/GameTest.h"
+
+namespace vantrel {
+namespace {
+
+class ProgressionTest : public GameTest {
+protected:
+    /// Runs until the car stops short of the finish, and returns the metres that it made.
+    float FailARun() {
+        Launch();
+        WaitForState("Failed");
+        return state["run"]["distance"];
+    }
+
+    void Retry() {
+        TapAt(Tap("MultiplyCoinsScreen/Next"));
+        WaitForState("Upgrade");
+    }
+
+    /// Steers for the road ahead until the finish.
+    void FinishARun() {
+        Launch();
+        const Vec2 thumb(100, 300);
+        Observe(game->Down(thumb));
+        while (state["state"] == "Flight") {
+            const float heading = state["car"]["position"][0].get<float>() + state["car"]["velocity"][0].get<float>() / 2;
+            Observe(game->Move(thumb + Vec2(Clamp(20 * (state["run"]["ahead"][0].get<float>() - heading), -60, 60), 0)));
+        }
+        Observe(game->Up());
+        ASSERT_EQ(state["state"], "Completed") << state["run"];
+    }
+
+    static Json FullyUpgraded(int levelIndex) {
+        return {{"levelIndex", levelIndex},          {"coinCount", 10},
+                {"incomeUpgradeCount", 7},           {"carUpgradeCount", 20},
+                {"currentLevelCarUpgradeCount", 20}, {"slingshotUpgradeCount", 25},
+                {"currentLevelSlingshotUpgradeCount", 25}, {"hasShownRateBox", true}};
+    }
+};
+
+TEST_F(ProgressionTest, AFailedRunPaysDistanceTimesMultiplierOnce) {
+    options.adverts = LocalAdverts::Mode::None;
+    Boot({{"coinCount", 7}, {"incomeUpgradeCount", 10}});
+    const float distance = FailARun();
+    EXPECT_TRUE(Shows("ConfettiScreen"));
+    WaitUntil("the new best", [&] { return ShowsText("NEW BEST!"); }, 1.2f);
+    WaitUntil("the multiplier", [&] { return ShowsText("x4"); }, 3);
+    WaitForControl("MultiplyCoinsScreen/Next");
+    EXPECT_FALSE(CanPress("MultiplyCoinsScreen/Double"));
+    Retry();
+    EXPECT_EQ(Player("coinCount"), 7 + static_cast<int64_t>(distance * 4));
+    EXPECT_EQ(Player("levelAttemptCount"), 1);
+}
+
+TEST_F(ProgressionTest, OnlyAnAdvertThatIsWatchedDoublesTheReward) {
+    using enum LocalAdverts::Mode;
+    for (const auto& [mode, factor] : {std::pair(Reward, 2), {Skip, 1}, {Fail, 1}}) {
+        options.adverts = mode;
+        Boot({{"bestLevelDistance", 390}});
+        const float distance = FailARun();
+        EXPECT_FALSE(Shows("ConfettiScreen"));
+        TapAt(Tap("MultiplyCoinsScreen/Double"));
+        StepSeconds(LocalAdverts::kVideoSeconds + 4);
+        EXPECT_EQ(CanPress("MultiplyCoinsScreen/Double"), factor == 1);
+        Retry();
+        EXPECT_EQ(Player("coinCount"), factor * static_cast<int64_t>(distance));
+    }
+}
+
+TEST_F(ProgressionTest, AFinishPaysAndUnlocksTheNextLevel) {
+    Boot(FullyUpgraded(0));
+    const Json firstScene = state["scene"];
+    FinishARun();
+    const int64_t reward = state["run"]["reward"];
+    EXPECT_NEAR(WaitUntil("the celebration", [&] { return Shows("LevelCompleteScreen"); }), 3, 0.1f);
+    WaitUntil("the present income", [&] { return ShowsText("x2.4"); });
+    WaitUntil("the doubled income", [&] { return ShowsText("x4.8"); });
+    TapAt(Tap("LevelCompleteScreen/Next"));
+    WaitForControl("UniversesScreen/Next");
+    EXPECT_FALSE(CanPress("UniversesScreen/Back"));
+    TapAt(Tap("UniversesScreen/Next"));
+    WaitForControl("UpgradeScreen/Play");
+
+    EXPECT_NE(state["scene"], firstScene);
+    EXPECT_EQ(Player("levelIndex"), 1);
+    EXPECT_EQ(Player("coinCount"), 10 + reward);
+    WaitUntil("the new income in the shop", [&] { return ShowsText("x4.8"); }, 1);
+}
+
+TEST_F(ProgressionTest, TheLastLevelLeadsToTheNextUniverse) {
+    Boot(FullyUpgraded(2));
+    FinishARun();
+    Tap("UniverseCompleteScreen/Next");
+    WaitForControl("UniversesScreen/Next");
+    EXPECT_TRUE(ShowsText("UNIVERSE 2"));
+    EXPECT_FALSE(ShowsText("UNIVERSE 1"));
+    TapAt(Tap("UniversesScreen/Next"));
+    WaitForControl("UpgradeScreen/Play");
+
+    EXPECT_EQ(Player("universeIndex"), 1);
+    for (const char* field : {"levelIndex", "coinCount", "incomeUpgradeCount"}) EXPECT_EQ(Player(field), 0) << field;
+}
+
+TEST_F(ProgressionTest, TheExperimentsShortenTheEndingAndPayInTheNextShop) {
+    Boot({{"bestLevelDistance", 390}, {"coinCount", 30}},
+         {"PERMANENT_JOYSTICK", "UPGRADE_FX", "SPEED_UP_ENDING", "DELAY_COIN_REWARD", "PERSISTENT_FLAGPOLE",
+          "FIFTH_PIP_UPGRADE", "ANDROID_HAPTICS"});
+    Tap("UpgradeScreen/Car");
+    const float distance = FailARun();
+    EXPECT_NEAR(WaitUntil("the reward", [&] { return Shows("MultiplyCoinsScreen"); }), 0.75f + 0.5f + 0.45f + 1, 0.15f);
+    EXPECT_FALSE(Shows("CoinsScreen"));
+    Retry();
+    EXPECT_EQ(Player("coinCount"), 0);
+    StepSeconds(4);
+    EXPECT_EQ(Player("coinCount"), static_cast<int64_t>(distance));
+    EXPECT_TRUE(ShowsText(std::to_string(Player("coinCount"))));
+}
+
+TEST_F(ProgressionTest, ARunThatIsGivenUpDuringThePullStillLeadsToARetry) {
+    Boot();
+    Tap("UpgradeScreen/Play");
+    StepSeconds(1.5f);
+    Observe(game->Down({state["car"]["screen"][0].get<float>(), state["car"]["screen"][1].get<float>()}));
+    ASSERT_EQ(state["state"], "Aiming");
+    Observe(game->PressKey(Key::F));
+    StepSeconds(1);
+    Observe(game->Up());
+    Retry();
+}
+
+}  // namespace
+}  // namespace vantrel
