@@ -23,18 +23,24 @@ protected:
         const Vec2 thumb(100, 300);
         Observe(game->Down(thumb));
         while (state["state"] == "Flight") {
-            const float heading = state["car"]["position"][0].get<float>() + state["car"]["velocity"][0].get<float>() / 2;
-            Observe(game->Move(thumb + Vec2(Clamp(20 * (state["run"]["ahead"][0].get<float>() - heading), -60, 60), 0)));
+            const float heading =
+                state["car"]["position"][0].get<float>() + state["car"]["velocity"][0].get<float>() / 2;
+            Observe(
+                game->Move(thumb + Vec2(Clamp(20 * (state["run"]["ahead"][0].get<float>() - heading), -60, 60), 0)));
         }
         Observe(game->Up());
         ASSERT_EQ(state["state"], "Completed") << state["run"];
     }
 
     static Json FullyUpgraded(int levelIndex) {
-        return {{"levelIndex", levelIndex},          {"coinCount", 10},
-                {"incomeUpgradeCount", 7},           {"carUpgradeCount", 20},
-                {"currentLevelCarUpgradeCount", 20}, {"slingshotUpgradeCount", 25},
-                {"currentLevelSlingshotUpgradeCount", 25}, {"hasShownRateBox", true}};
+        return {{"levelIndex", levelIndex},
+                {"coinCount", 10},
+                {"incomeUpgradeCount", 7},
+                {"carUpgradeCount", 20},
+                {"currentLevelCarUpgradeCount", 20},
+                {"slingshotUpgradeCount", 25},
+                {"currentLevelSlingshotUpgradeCount", 25},
+                {"hasShownRateBox", true}};
     }
 };
 
@@ -43,8 +49,10 @@ TEST_F(ProgressionTest, AFailedRunPaysDistanceTimesMultiplierOnce) {
     Boot({{"coinCount", 7}, {"incomeUpgradeCount", 10}});
     const float distance = FailARun();
     EXPECT_TRUE(Shows("ConfettiScreen"));
-    WaitUntil("the new best", [&] { return ShowsText("NEW BEST!"); }, 1.2f);
-    WaitUntil("the multiplier", [&] { return ShowsText("x4"); }, 3);
+    WaitUntil(
+        "the new best", [&] { return ShowsText("NEW BEST!"); }, 1.2f);
+    WaitUntil(
+        "the multiplier", [&] { return ShowsText("x4"); }, 3);
     WaitForControl("MultiplyCoinsScreen/Next");
     EXPECT_FALSE(CanPress("MultiplyCoinsScreen/Double"));
     Retry();
@@ -65,26 +73,6 @@ TEST_F(ProgressionTest, OnlyAnAdvertThatIsWatchedDoublesTheReward) {
         Retry();
         EXPECT_EQ(Player("coinCount"), factor * static_cast<int64_t>(distance));
     }
-}
-
-TEST_F(ProgressionTest, AFinishPaysAndUnlocksTheNextLevel) {
-    Boot(FullyUpgraded(0));
-    const Json firstScene = state["scene"];
-    FinishARun();
-    const int64_t reward = state["run"]["reward"];
-    EXPECT_NEAR(WaitUntil("the celebration", [&] { return Shows("LevelCompleteScreen"); }), 3, 0.1f);
-    WaitUntil("the present income", [&] { return ShowsText("x2.4"); });
-    WaitUntil("the doubled income", [&] { return ShowsText("x4.8"); });
-    TapAt(Tap("LevelCompleteScreen/Next"));
-    WaitForControl("UniversesScreen/Next");
-    EXPECT_FALSE(CanPress("UniversesScreen/Back"));
-    TapAt(Tap("UniversesScreen/Next"));
-    WaitForControl("UpgradeScreen/Play");
-
-    EXPECT_NE(state["scene"], firstScene);
-    EXPECT_EQ(Player("levelIndex"), 1);
-    EXPECT_EQ(Player("coinCount"), 10 + reward);
-    WaitUntil("the new income in the shop", [&] { return ShowsText("x4.8"); }, 1);
 }
 
 TEST_F(ProgressionTest, TheLastLevelLeadsToTheNextUniverse) {

@@ -40,7 +40,8 @@ TEST_F(ShopTest, RefusesWhatThePlayerCannotPayFor) {
 }
 
 TEST_F(ShopTest, EveryFifthPurchasePlaysARevealThatTapsCannotDisturb) {
-    Boot({{"coinCount", 900}, {"carUpgradeCount", 4}, {"currentLevelCarUpgradeCount", 4}, {"slingshotUpgradeCount", 4}});
+    Boot(
+        {{"coinCount", 900}, {"carUpgradeCount", 4}, {"currentLevelCarUpgradeCount", 4}, {"slingshotUpgradeCount", 4}});
     for (const std::string kind : {"Car", "Slingshot"}) {
         const Vec2 button = Tap("UpgradeScreen/" + kind);
         ASSERT_EQ(state["state"], "MajorUpgrade");
@@ -126,7 +127,6 @@ TEST_F(ShopTest, ARocketIsEarnedWithAnAdvertAndFiredOnce) {
 
 TEST_F(ShopTest, SettingsToggleAndReset) {
     Boot({{"coinCount", 77}, {"levelIndex", 2}});
-    const Json laterScene = state["scene"];
     Tap("UpgradeScreen/Settings");
     Tap("SettingsScreen/Haptic");
     EXPECT_TRUE(ShowsText("Haptic: OFF") && ShowsText("Sounds: ON"));
@@ -138,7 +138,7 @@ TEST_F(ShopTest, SettingsToggleAndReset) {
     Tap("UpgradeScreen/Settings");
     TapAt(Tap("SettingsScreen/Reset"));
     WaitForControl("UpgradeScreen/Play");
-    EXPECT_NE(state["scene"], laterScene);
+    EXPECT_EQ(state["scene"], "Meadow");
     EXPECT_EQ(Player("coinCount"), 0);
     EXPECT_EQ(Player("levelIndex"), 0);
     EXPECT_EQ(state["player"]["soundsOn"], true);

@@ -25,8 +25,8 @@ void Sway(const Handle<Image>& image, Vec2 amplitude, float period, float phase)
     });
 }
 
-/// The sky with the flying car, which both covers share, so that one melts into the other.
-Node AddSky(const Node& parent) {
+/// The flying car over the hills, which both covers share, so that one melts into the other.
+Node AddPoster(const Node& parent) {
     const Node sky = Decorations::AddBackdrop(parent, Color::Hex(0x2b8ff5), Color::Hex(0xbdf0ff));
     for (const Vec3& cloud :
          {Vec3(-150, 300, 1.1f), Vec3(160, 235, 0.75f), Vec3(175, -75, 0.9f), Vec3(-170, -100, 0.7f),
@@ -34,6 +34,11 @@ Node AddSky(const Node& parent) {
         const Handle<Sprite> picture = Sprites::Get(Element::Cloud);
         const Spot spot{kCentre, Vec2(cloud), picture->size * cloud.z};
         Sway(AddImage(sky, "Cloud", picture, spot, kWhite.WithAlpha(0.85f)), {16, 0}, 9, cloud.z * 3);
+    }
+    const Handle<Sprite> landscape = Sprites::Get(Element::Landscape);
+    for (const float tile : {-1.0f, 1.0f, 0.0f}) {
+        AddImage(sky, "Landscape", landscape,
+                 {kBottom, {tile * (landscape->size.x - 1), landscape->size.y / 2}, landscape->size});
     }
     Decorations::AddRays(sky, {kCentre, {0, 110}, {620, 620}}, kWhite.WithAlpha(0.45f));
     Sway(AddImage(sky, "Emblem", Sprites::Get(Element::Emblem), {kCentre, {-20, 150}, {300, 164}}), {0, 7}, 1.6f, 0);
@@ -44,12 +49,7 @@ Node AddSky(const Node& parent) {
 
 Handle<LoadingScreen> CreateLoadingScreen() {
     const Node root = MakeCanvas(Layouts::CreateTemplate("LoadingScreen", kCanvasSize)->object(), kLoadingSortingOrder);
-    const Node sky = AddSky(root);
-    const Handle<Sprite> landscape = Sprites::Get(Element::Landscape);
-    for (const float tile : {-1.0f, 1.0f, 0.0f}) {
-        AddImage(sky, "Landscape", landscape,
-                 {kBottom, {tile * (landscape->size.x - 1), landscape->size.y / 2}, landscape->size});
-    }
+    const Node sky = AddPoster(root);
     AddLabel(sky, "Caption", "LOADING", 32, {kBottom, {0, 104}, {300, 40}});
     for (const float place : {-1.0f, 0.0f, 1.0f}) {
         const Spot spot{kBottom, {40 * place, 56}, {34, 34}};
@@ -71,7 +71,7 @@ void Layouts::AddTransitionScreen(const Node& parent) {
         canvas.overrideSorting = true;
         canvas.sortingOrder = kTransitionSortingOrder;
     });
-    AddSky(NodeOf(screen));
+    AddPoster(NodeOf(screen));
 }
 
 Handle<LoadingScreen> Screens::LoadingScreenPrefab() {

@@ -44,7 +44,7 @@ Handle<UIButton> AddNextButton(const Node& main) {
 }
 
 void AddMultiplierCard(DistanceScreen& screen, const Node& label) {
-    const Node card = AddPlate(label, "Multiplier", Tone::Purple, {kCentre, {0, 76}, {168, 66}});
+    const Node card = AddPlate(label, "Multiplier", Tone::Purple, {kCentre, {0, 70}, {168, 66}});
     AddSpring(card->object());
     card->object().AddComponent<CanvasGroup>();
     screen.coinMultiplyCard = card;
@@ -80,10 +80,10 @@ void AddIncomeCard(LevelCompleteScreen& screen, const Node& main, Vec2 position)
 
 void AddDistanceScreen(const Node& parent) {
     DistanceScreen& screen = AddScreen<DistanceScreen>(parent);
-    screen.distanceText = AddSpringyLabel(NodeOf(screen), "Distance", "0m", 64, {kTop, {0, -172}, {300, 76}});
+    screen.distanceText = AddSpringyLabel(NodeOf(screen), "Distance", "0m", 64, {kTop, {0, -150}, {300, 76}});
     const Node label = NodeOf(screen.distanceText);
     // It comes to rest on top of the flag.
-    label->SetPivot(kBottom);
+    label->SetPivot({0.5f, 0.2f});
     AddNewBest(screen, label);
     AddMultiplierCard(screen, label);
 }
@@ -152,7 +152,7 @@ void AddConfettiScreen(const Node& parent) {
     ConfettiScreen& screen = AddScreen<ConfettiScreen>(parent);
     screen.particlePrefab = piece.AddComponent<CoinParticle>([](CoinParticle& paper) { paper.damping = 3; });
     screen.count = 140;
-    screen.maxVel = 2900;
+    screen.maxVel = 2500;
     screen.gravity = -950;
     screen.scaleDuration = 0.25f;
     screen.duration = 5;

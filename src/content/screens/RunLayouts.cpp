@@ -123,7 +123,8 @@ void AddSlingshotScreen(const Node& parent) {
     SlingshotScreen& screen = AddScreen<SlingshotScreen>(parent);
     const Node root = NodeOf(screen);
     AddPullHint(root);
-    AddLabel(root, "Hint", "PULL BACK\n<color=#ffdd3c>AND LET GO!</color>", 42, {kTop, {0, -140}, {380, 100}});
+    AddLabel(root, "Hint", "PULL BACK\n<color=#ffdd3c>AND LET GO!</color>", 42, {kBottom, {0, 112}, {380, 90}});
+    AddLabel(root, "Tip", "Then drag to steer", 22, {kBottom, {0, 46}, {380, 30}}, kMistColor);
     screen.back = AddButton(root, "Back", Tone::Blue, kCornerButtonSpot, Icon::Back);
 }
 

@@ -87,10 +87,12 @@ Handle<UpgradeUI> AddUpgradeCard(const Node& row, const std::string& name, std::
 }
 
 Handle<CanvasGroup> CreateIncomeTierCard() {
-    const Node root = CreateTemplate("IncomeTierCard", {120, 120});
-    const Node star = NodeOf(AddImage(root, "Star", Sprites::Get(Icon::Star), kWhole));
-    AddSpring(star->object());
-    AddLabel(star, "Multiplier", "", 42, {kCentre, {0, -3}, {74, 50}});
+    const Node root = CreateTemplate("IncomeTierCard", {kCardSize.x, 70});
+    const Node plate = AddPlate(root, "Plate", Tone::Orange, kWhole);
+    AddSpring(plate->object());
+    AddLabel(plate, "Multiplier", "", 44, {kCentre, {28, 4}, {60, 50}})->alignment = TextAlignment::Left;
+    AddLabel(plate, "Times", "x", 36, {kCentre, {-15, 1}, {26, 40}});
+    AddImage(plate, "Icon", Sprites::Get(Icon::Upgrade), {kLeftEdge, {16, 14}, {58, 58}});
     return root->object().AddComponent<CanvasGroup>();
 }
 
@@ -104,7 +106,7 @@ void AddUpgradeCards(UpgradeScreen& shop, const Node& main) {
     const Node picture = shop.incomeUpgradeUI->transform().Find("Picture").As<RectTransform>();
     picture->Place(kTop, {0, -73}, {72, 72});
     shop.incomeUpgradeImage = picture->object().GetComponent<Image>();
-    shop.incomeUpgradeText = AddLabel(picture, "Multiplier", "x1", 25, {kBottom, {0, 7}, {116, 30}}, kGoldColor);
+    shop.incomeUpgradeText = AddLabel(picture, "Multiplier", "x1", 25, {kBottom, {0, 7}, {116, 30}});
     shop.incomeTierCanvasGroupPrefab = CreateIncomeTierCard();
     shop.incomeTierCanvasGroupParent =
         AddBox(main, "IncomeTier", {kBottom, {kCardPitch, kCardCentreHeight + 30}, {1, 1}});

@@ -1,10 +1,9 @@
-#include "game/screens/FlightInputPanel.h"
-
 #include "engine/gfx/Material.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/run/GameManager.h"
+#include "game/screens/FlightInputPanel.h"
 #include "support/EngineTest.h"
 
 namespace vantrel {

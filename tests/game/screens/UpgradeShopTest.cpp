@@ -44,7 +44,9 @@ protected:
         return Resources::Shared<UIButtonStyle>(name, [] { return Create<UIButtonStyle>(); });
     }
 
-    bool IsGreyedOut() const { return card->buyButton->GetComponent<UIButtonStyler>()->buttonStyle == card->greyedOutStyle; }
+    bool IsGreyedOut() const {
+        return card->buyButton->GetComponent<UIButtonStyler>()->buttonStyle == card->greyedOutStyle;
+    }
 
     /// The lit pips at the start, and after each of six purchases.
     std::vector<int> PipsWhileBuying() {
@@ -69,9 +71,16 @@ TEST_F(UpgradeShopTest, PricesGrowWithPurchasesAndLevelsUntilTheySaturate) {
         int level, purchases;
         int64_t carAndSlingshot, income;
     };
-    const Case cases[] = {{0, 0, 30, 30}, {0, 1, 37, 45}, {0, 2, 46, 67},  {0, 3, 58, 101},
-                          {0, 4, 73, 151}, {1, 0, 97, 30}, {1, 1, 126, 45}, {2, 0, 316, 30},
-                          {0, 200, kMaxCoins, kMaxCoins}, {500, 100000, kMaxCoins, kMaxCoins}};
+    const Case cases[] = {{0, 0, 30, 30},
+                          {0, 1, 37, 45},
+                          {0, 2, 46, 67},
+                          {0, 3, 58, 101},
+                          {0, 4, 73, 151},
+                          {1, 0, 97, 30},
+                          {1, 1, 126, 45},
+                          {2, 0, 316, 30},
+                          {0, 200, kMaxCoins, kMaxCoins},
+                          {500, 100000, kMaxCoins, kMaxCoins}};
     for (const auto& [level, purchases, carAndSlingshot, income] : cases) {
         SCOPED_TRACE(fmt::format("level {}, {} purchases", level, purchases));
         ApplicationManager::playerData() = {.levelIndex = level,
