@@ -37,9 +37,10 @@ const float kShadowNormalOffset = 0.12;
 // Texture coordinates and depth in an orthographic map.
 vec3 ShadowCoordinates(mat4 worldToClip, vec3 point) { return (worldToClip * vec4(point, 1.0)).xyz * 0.5 + 0.5; }
 
+// Falls to 0 over the outermost twentieth of a map, so that its border does not show as a line.
 float InsideShadowMap(vec3 coordinates) {
     vec3 offCenter = abs(coordinates - 0.5);
-    return step(max(offCenter.x, max(offCenter.y, offCenter.z)), 0.5);
+    return clamp(10.0 - 20.0 * max(offCenter.x, max(offCenter.y, offCenter.z)), 0.0, 1.0);
 }
 
 // How much a map hides the point, 0..1, filtered by the hardware's bilinear comparison.

@@ -20,6 +20,7 @@
 #include "game/services/Services.h"
 #include "game/slingshot/Slingshot.h"
 #include "rendering/scenery/BirdFlock.h"
+#include "rendering/shadows/StaticShadowMap.h"
 
 namespace vantrel {
 namespace {
@@ -97,6 +98,7 @@ Routine GameManager::StartUp() {
     OfferRateDialog();
     gameCamera->Initialize();
     co_await level->WaitForReady(kLevelReadyTimeout);
+    co_await BakeShadows();
 
     PlacePersistentBestFlagPole();
     SpawnBirds();
@@ -105,6 +107,14 @@ Routine GameManager::StartUp() {
     GoToUpgrade();
     startupReady = true;
     OnStartupReady.Raise();
+}
+
+Routine GameManager::BakeShadows() const {
+    const auto isRunning = [](const Handle<StaticShadowMap>& map) { return map && map->IsActiveAndEnabled(); };
+    if (isRunning(staticShadowMap)) co_await staticShadowMap->BakeRoutine();
+    if (secondaryStaticShadowMap != staticShadowMap && isRunning(secondaryStaticShadowMap)) {
+        co_await secondaryStaticShadowMap->BakeRoutine();
+    }
 }
 
 void GameManager::ReportProgression(ProgressionStatus status) {

@@ -1,0 +1,104 @@
+/// The dynamic shadow map's casters: registering, culling and drawing them.
+#include "rendering/shadows/DynamicShadowMap.h"
+
+namespace vantrel {
+namespace {
+
+std::vector<Handle<MeshRenderer>> RenderersOf(const DynamicShadowCaster& caster) {
+    std::vector<Handle<MeshRenderer>> renderers;
+    caster.CollectRenderers(renderers);
+    return renderers;
+}
+
+}  // namespace
+
+void DynamicShadowMap::OnSceneCasterEnabled(DynamicShadowCaster& caster) {
+    for (const Handle<MeshRenderer>& renderer : RenderersOf(caster)) Register(renderer);
+}
+
+void DynamicShadowMap::OnSceneCasterDisabled(DynamicShadowCaster& caster) {
+    for (const Handle<MeshRenderer>& renderer : RenderersOf(caster)) Unregister(renderer);
+}
+
+void DynamicShadowMap::Register(const Handle<MeshRenderer>& renderer) {
+    const int subMeshCount = CastingSubMeshCount(*renderer);
+    if (subMeshCount == 0 || !state.casterIndices.emplace(renderer.Id(), state.casters.size()).second) return;
+    CasterEntry& entry = state.casters.emplace_back(renderer);
+    for (const Handle<Material>& own : std::span(renderer->sharedMaterials).first(static_cast<size_t>(subMeshCount))) {
+        entry.depthPasses.push_back({own, own ? own->FindPass(DynamicShadowDepthPassName) : -1});
+    }
+}
+
+void DynamicShadowMap::Unregister(const Handle<MeshRenderer>& renderer) {
+    const auto found = state.casterIndices.find(renderer.Id());
+    if (found != state.casterIndices.end()) RemoveCasterAt(found->second);
+}
+
+void DynamicShadowMap::RemoveCasterAt(size_t index) {
+    std::swap(state.casters[index], state.casters.back());
+    state.casterIndices[state.casters[index].renderer.Id()] = index;
+    state.casterIndices.erase(state.casters.back().renderer.Id());
+    state.casters.pop_back();
+}
+
+void DynamicShadowMap::CullCasters() {
+    for (size_t i = state.casters.size(); i-- > 0;) {
+        if (!state.casters[i].renderer) RemoveCasterAt(i);
+    }
+    const Frustum frustum = state.pass->WorldFrustum();
+    state.visibleCasters.clear();
+    for (const CasterEntry& entry : state.casters) {
+        const MeshRenderer& renderer = *entry.renderer;
+        const bool casts = renderer.IsActiveAndEnabled() && renderer.shadowCastingMode != ShadowCastingMode::Off;
+        if (casts && renderer.SharedMesh() && frustum.Intersects(renderer.WorldBounds())) {
+            state.visibleCasters.push_back(&entry);
+        }
+    }
+}
+
+void DynamicShadowMap::DrawVisibleCasters() {
+    for (const CasterEntry* entry : state.visibleCasters) {
+        const Handle<MeshRenderer>& renderer = entry->renderer;
+        const bool mayInstance = useInstancedDraws && renderer->shadowCastingMode != ShadowCastingMode::TwoSided;
+        for (int subMesh = 0; subMesh < std::ssize(entry->depthPasses); ++subMesh) {
+            const MaterialPass drawn = state.pass->OrDepthMaterial(entry->depthPasses[static_cast<size_t>(subMesh)]);
+            if (mayInstance && drawn.material->enableInstancing) {
+                AddInstancedCaster(renderer, subMesh, drawn);
+            } else {
+                state.pass->commands.DrawRenderer(renderer, drawn.material, subMesh, drawn.pass);
+            }
+        }
+    }
+    FlushInstancedBatches();
+}
+
+void DynamicShadowMap::AddInstancedCaster(const Handle<MeshRenderer>& renderer, int subMesh,
+                                          const MaterialPass& drawn) {
+    const Handle<Mesh> mesh = renderer->SharedMesh();
+    const InstancedDrawKey key = {mesh->InstanceId(), drawn.material->InstanceId(), subMesh, drawn.pass};
+    InstancedDrawBatch& batch = state.batches.try_emplace(key, mesh, subMesh, drawn).first->second;
+    if (batch.casters.empty()) state.activeBatches.push_back(&batch);
+    batch.casters.push_back(renderer);
+}
+
+void DynamicShadowMap::FlushInstancedBatches() {
+    CommandList& commands = state.pass->commands;
+    for (InstancedDrawBatch* batch : state.activeBatches) {
+        auto& [mesh, subMesh, drawn, casters] = *batch;
+        if (std::ssize(casters) < std::max(minInstancedBatchSize, 2)) {
+            for (const auto& caster : casters) commands.DrawRenderer(caster, drawn.material, subMesh, drawn.pass);
+        } else {
+            for (size_t first = 0; first < casters.size(); first += InstancedDrawMaxCount) {
+                DrawCall call{.mesh = mesh, .material = drawn.material, .subMesh = subMesh, .pass = drawn.pass};
+                for (size_t i = first; i < std::min(first + InstancedDrawMaxCount, casters.size()); ++i) {
+                    call.instanceMatrices.push_back(casters[i]->transform().LocalToWorld());
+                }
+                commands.Draw(std::move(call));
+            }
+        }
+        casters.clear();
+    }
+    state.activeBatches.clear();
+}
+
+}  // namespace vantrel
