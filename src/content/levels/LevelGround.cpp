@@ -126,8 +126,8 @@ void AddRoadBed(const LevelScene& scene) {
     const GroundStyle& style = *scene.description.ground;
     const auto embankment = RoadPieces::AddSection(scene, "Embankment");
     const auto fill = RoadPieces::Bed(scene, -style.embankmentSlope);
-    RoadPieces::LayAlongTrack(scene, *embankment, fill, [&](const RoadStretch& stretch, int) {
-        return stretch.footing == RoadStretch::Footing::Ground ? fill : RoadPieces::Nothing();
+    RoadPieces::LayAlongTrack(scene, *embankment, fill, [&](float z, int) {
+        return scene.StretchAt(z).footing == RoadStretch::Footing::Ground ? fill : RoadPieces::Nothing();
     });
     scene.terrain.AddStamp(embankment->object(), StampMode::Add);
 

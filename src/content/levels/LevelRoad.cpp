@@ -9,7 +9,6 @@
 namespace vantrel {
 namespace {
 
-constexpr int kPiecesPerPier = 6;
 /// At 60 m/s the kinks of a coarser polyline would be felt in the suspension.
 constexpr float kPathAngleError = 0.12f;
 /// Shorter controls would gather the curvature at the anchors.
@@ -65,9 +64,7 @@ void LevelSteps::AddRoad(LevelScene& scene) {
     AddTrack(scene);
     // One section for the whole road: its collider is then one welded surface, without seams to trip over.
     RoadPieces::LayAlongTrack(scene, *AddDrivableSection(scene, "Road"), RoadPieces::Barrier(scene),
-                              [&](const RoadStretch& stretch, int index) {
-                                  return RoadPieces::Road(scene, stretch, index % kPiecesPerPier == 0);
-                              });
+                              [&](float z, int index) { return RoadPieces::Road(scene, z, index); });
     int number = 0;
     for (const Ramp& ramp : scene.description.ramps) AddRamp(scene, ramp, ++number);
 }

@@ -31,7 +31,7 @@ void DrawBoards(const ModelBuilder& model, const RoadStyle& style, int distance)
     for (float side : {-1.0f, 1.0f}) {
         const ModelBuilder board = model.At({side * (RoadEdge(style) + 0.15f), 0, 0});
         board.Painted(style.post).At({0, -kFooting, 0}).Cylinder(0.14f, 2.3f + kFooting, 6);
-        DrawPanel(board.Turned({0, side * 12, 0}).At({side * 1.1f, 3.2f, 0}), style, face, {3.3f, 1.9f},
+        DrawPanel(board.Turned({0, side * 12, 0}).At({side * 0.85f, 3.2f, 0}), style, face, {3.3f, 1.9f},
                   std::to_string(distance), 1.1f);
     }
 }

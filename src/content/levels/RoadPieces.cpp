@@ -14,6 +14,7 @@ using Footing = RoadStretch::Footing;
 
 constexpr float kHalfLength = kLength / 2;
 constexpr int kTarmacSubmesh = 1;
+constexpr int kPiecesPerPier = 6;
 constexpr float kRailInset = 0.35f;  ///< from the kerb's outer edge to the rail's inner face, m
 constexpr float kWallHeight = 1.5f;  ///< of a rail's collider, which stops a bouncing car a little above the rail, m
 constexpr float kBedMargin = 5.5f;   ///< level ground beyond the kerb; more than the diagonal of a terrain cell, m
@@ -80,6 +81,13 @@ void DrawPier(const ModelBuilder& model, const RoadStyle& style) {
         .TaperedBox({2.8f, style.pierDepth, 2.6f}, {0.6f, 0.6f});
 }
 
+/// Closes the end that a car flies at when it jumps a gap.
+void DrawNearEnd(const ModelBuilder& pen, const RoadStyle& style, Footing footing) {
+    Outline half = Flank(style.width / 2 + kKerbWidth, footing);
+    half.insert(half.end(), {{0, half.back().y}, {0, 0}});
+    pen.MirroredX().At({0, 0, -kHalfLength}).Decal(half);
+}
+
 void DrawCollision(const ModelBuilder& hull, const RoadStyle& style, const RoadStretch& stretch) {
     const float edge = style.width / 2 + kKerbWidth;
     const float wall = edge - kRailInset;
@@ -133,14 +141,19 @@ Handle<Material> RoadsideMaterial(const LevelScene& scene) {
     });
 }
 
-Handle<SceneObject> Road(const LevelScene& scene, const RoadStretch& stretch, bool withPier) {
+Handle<SceneObject> Road(const LevelScene& scene, float z, int index) {
+    const RoadStretch stretch = scene.StretchAt(z);
     if (stretch.footing == Footing::Gap) return Nothing();
     const RoadStyle& style = scene.description.road;
     const bool isBridge = stretch.footing == Footing::Bridge;
-    withPier = withPier && isBridge && style.pierDepth > 0;
-    const std::string name = fmt::format("Road{:d}{:d}{:d}", stretch.railed, isBridge, withPier);
-    return RoadWith(scene, name, stretch, [&](const ModelBuilder& model, const ModelBuilder&) {
-        if (withPier) DrawPier(model, style);
+    const bool hasPier = isBridge && style.pierDepth > 0 && index % kPiecesPerPier == 0;
+    const bool followsGap = scene.StretchAt(z - kLength).footing == Footing::Gap;
+    const std::string name = fmt::format("Road{:d}{:d}{:d}{:d}", stretch.railed, isBridge, hasPier, followsGap);
+    return RoadWith(scene, name, stretch, [&](const ModelBuilder& model, const ModelBuilder& hull) {
+        if (hasPier) DrawPier(model, style);
+        if (!followsGap) return;
+        DrawNearEnd(model.Painted(style.kerb), style, stretch.footing);
+        DrawNearEnd(hull, style, stretch.footing);
     });
 }
 
@@ -214,7 +227,7 @@ Handle<TrackSection> AddSection(const LevelScene& scene, std::string name) {
 }
 
 void LayAlongTrack(const LevelScene& scene, TrackSection& section, const Handle<SceneObject>& endPiece,
-                   const std::function<Handle<SceneObject>(const RoadStretch&, int)>& pieceAt) {
+                   const std::function<Handle<SceneObject>(float, int)>& pieceAt) {
     const int count = FloorToInt(scene.track->GroundLength() / kLength);
     section.SetLength(kLength * static_cast<float>(count));
     section.startPrefab = section.endPrefab = endPiece;
@@ -222,7 +235,7 @@ void LayAlongTrack(const LevelScene& scene, TrackSection& section, const Handle<
     section.flipEndCap = true;
     for (int i = 1; i < count - 1; ++i) {
         const float z = scene.track->TrackToWorldPoint({0, 0, kLength * (static_cast<float>(i) + 0.5f)}).z;
-        section.centralSegments.push_back({pieceAt(scene.StretchAt(z), i), kLength});
+        section.centralSegments.push_back({pieceAt(z, i), kLength});
     }
 }
 

@@ -17,8 +17,8 @@ constexpr float kBedDepth = 0.35f;  ///< from the road's surface down to the gro
 /// Everything beside the tarmac is drawn with this.
 Handle<Material> RoadsideMaterial(const LevelScene& scene);
 
-/// `withPier` only matters on a bridge.
-Handle<SceneObject> Road(const LevelScene& scene, const RoadStretch& stretch, bool withPier = false);
+/// The piece whose middle is at world z; it is the `index`th along the road.
+Handle<SceneObject> Road(const LevelScene& scene, float z, int index);
 /// A piece that is barred at its near end.
 Handle<SceneObject> Barrier(const LevelScene& scene);
 /// One metre wide, high and long, to be scaled by its section.
@@ -30,9 +30,9 @@ Handle<SceneObject> Nothing();
 
 /// A new child of the track with a section that has no pieces yet.
 Handle<TrackSection> AddSection(const LevelScene& scene, std::string name);
-/// Makes a section span the track, with `pieceAt(stretch, index)` for every piece between its two ends.
+/// Makes a section span the track, with `pieceAt(worldZ, index)` for every piece between its two ends.
 void LayAlongTrack(const LevelScene& scene, TrackSection& section, const Handle<SceneObject>& endPiece,
-                   const std::function<Handle<SceneObject>(const RoadStretch&, int)>& pieceAt);
+                   const std::function<Handle<SceneObject>(float, int)>& pieceAt);
 
 }  // namespace RoadPieces
 }  // namespace vantrel
