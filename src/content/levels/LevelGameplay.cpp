@@ -25,6 +25,8 @@ constexpr Color kBestLineColor = Color::Hex(0xFFD23C);
 /// The camera sits this far behind its rig, because the rig frames the slingshot's reveal from a fixed distance that is
 /// too short for a portrait view; m.
 constexpr float kLensSetback = 4;
+/// The rig keeps a flying car dead ahead. Looking up by this much puts it lower, with the road it is heading for above.
+constexpr float kLensTilt = 8;  ///< degrees
 
 void AddLauncher(const LevelScene& scene) {
     scene.level->slingshot = AddSlingshot(scene.root, scene.description.slingshotForces);
@@ -52,15 +54,15 @@ Handle<GameCamera> AddCameraRig(const LevelScene& scene) {
     const auto object = scene.Add("CameraRig");
     const auto rig = object->AddComponent<GameCamera>();
     rig->subjectPos = {0, 0.9f, 0};
-    rig->startYRot = -36;
-    rig->startXRot = 17;
-    rig->startLookXRot = 1;
-    rig->startDistance = 9.5f - kLensSetback;
-    rig->slingshotXRot = 27;
-    rig->slingshotLookXRot = -7;
+    rig->startYRot = 138;
+    rig->startXRot = 10;
+    rig->startLookXRot = 12;
+    rig->startDistance = 9.2f - kLensSetback;
+    rig->slingshotXRot = 25;
+    rig->slingshotLookXRot = 3;
     rig->slingshotDistance = 17 - kLensSetback;
-    rig->flightXRot = 21;
-    rig->flightDistance = 8.5f - kLensSetback;
+    rig->flightXRot = 20;
+    rig->flightDistance = 10.5f - kLensSetback;
     rig->terrainLayer = MaskOf(kGroundLayer);
     rig->terrainClearance = 1;
     rig->enableCeilingCheck = false;
@@ -70,6 +72,7 @@ Handle<GameCamera> AddCameraRig(const LevelScene& scene) {
     SceneObject& lens = scene.camera->object();
     lens.transform().SetParent(&object->transform(), false);
     lens.transform().SetLocalPosition(kBack * kLensSetback);
+    lens.transform().SetLocalEulerAngles({-kLensTilt, 0, 0});
     const auto sway = lens.AddComponent<HandheldCam>();
     sway->speed = 0.25f;
     sway->positionAmount = 0.05f;

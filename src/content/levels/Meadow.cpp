@@ -30,7 +30,8 @@ LevelDescription LevelDescriptions::Meadow() {
     return {
         .name = "Meadow",
         .route = {{1, -2.2f, 100}, {2, 0.2f, 170}, {-0.5f, -2.6f, 240}, {-2, -0.2f, 310}, {0, -1.5f, 400}},
-        .ramps = {{.z = 118, .x = -3.2f}, {.z = 215, .x = 3.2f}, {.z = 325, .x = -2.5f, .width = 5, .height = 1.1f}},
+        // As wide as the road, so that no wheel can miss one and tip the car over.
+        .ramps = {{.z = 122, .width = 11, .height = 0.6f}, {.z = 262, .width = 11, .height = 0.8f}},
         .ground = Ground(),
         .car = CarKind::Kart,
         .slingshotForces = {1600, 3400, 6500, 10500, 14000, 17000},
