@@ -55,8 +55,8 @@ Handle<GameCamera> AddCameraRig(const LevelScene& scene) {
     const auto rig = object->AddComponent<GameCamera>();
     rig->subjectPos = {0, 0.9f, 0};
     rig->startYRot = 138;
-    rig->startXRot = 10;
-    rig->startLookXRot = 12;
+    rig->startXRot = 7;
+    rig->startLookXRot = 16;
     rig->startDistance = 9.2f - kLensSetback;
     rig->slingshotXRot = 25;
     rig->slingshotLookXRot = 3;
