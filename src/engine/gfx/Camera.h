@@ -21,7 +21,7 @@ public:
     virtual void OnRenderImage(const Handle<RenderTexture>& source, const Handle<RenderTexture>& destination) = 0;
 };
 
-/// Gives the camera on its object a sky other than the scene's.
+/// Gives the camera on or below its object a sky other than the scene's.
 class Skybox : public EngineComponent {
 public:
     Handle<Material> material;

@@ -77,7 +77,7 @@ bool CameraRenderer::SmoothsEdges() const {
 
 Handle<Material> CameraRenderer::SkyMaterial() const {
     if (camera.clearFlags != CameraClearFlags::Skybox) return nullptr;
-    const Handle<Skybox> own = camera.GetComponent<Skybox>();
+    const Handle<Skybox> own = camera.object().GetComponentInParent<Skybox>();
     if (own && own->IsEnabled() && own->material) return own->material;
     const Handle<Environment> environment = Environment::Current();
     return environment ? environment->skybox : nullptr;
