@@ -6,6 +6,7 @@
 #include "dorvan/terrain/GPUTerrainPathLayer.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/math/Random.h"
+#include "rendering/shadows/StaticShadowCaster.h"
 #include "track/Track.h"
 #include "track/TrackSection.h"
 #include "track/TrackTerrain.h"
@@ -167,6 +168,7 @@ void LevelSteps::AddGround(LevelScene& scene) {
     scene.terrain = Dorvan::TerrainRig::AddTo(*root, box, scene.description.ground->palette);
     SceneObject& ground = scene.terrain.meshSystem->object();
     ground.SetLayer(kGroundLayer);
+    ground.AddComponent<StaticShadowCaster>();
 
     // Later stamps overrule earlier ones, and the road overrules all.
     const auto stamps = SceneObject::Create("Stamps", root);

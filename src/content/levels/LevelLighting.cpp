@@ -1,9 +1,16 @@
 #include "content/levels/LevelBuilder.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Environment.h"
+#include "rendering/look/CameraBloom.h"
+#include "rendering/look/CustomSkyboxFogParams.h"
+#include "rendering/shadows/DynamicShadowMap.h"
+#include "rendering/shadows/StaticShadowMap.h"
 
 namespace vantrel {
 namespace {
+
+constexpr float kKeyframeSpacing = 80;  ///< m
+constexpr float kFirstKeyframe = 30;  ///< m
 
 void AddEnvironment(LevelScene& scene) {
     const SkyStyle& sky = scene.description.sky;
@@ -17,13 +24,45 @@ void AddEnvironment(LevelScene& scene) {
     scene.environment->ambientSky = sky.ambientSky;
     scene.environment->ambientGround = sky.ambientGround;
     scene.environment->skybox = Create<Material>(sky.shader, "Sky");
-    scene.environment->atmosphere = Atmosphere{sky.fogStart, sky.fogEnd, sky.top, sky.horizon, sky.bottom};
+
+    const auto fog = object->AddComponent<CustomSkyboxFogParams>();
+    fog->visibleDistance = sky.fogEnd;
+    fog->fogDistance = sky.fogEnd - sky.fogStart;
+    fog->skyTopColor = sky.top;
+    fog->skyHorizonColor = sky.horizon;
+    fog->skyBottomColor = sky.bottom;
+}
+
+void AddShadowMaps(LevelScene& scene) {
+    const auto object = scene.Add("Shadows");
+
+    scene.staticShadows = object->AddComponent<StaticShadowMap>();
+    StaticShadowMap& baked = *scene.staticShadows;
+    baked.autoBakeOnStart = false;
+    baked.worldSize = 220;
+    baked.fadeRange = 35;
+    baked.bias = 0.0006f;
+    baked.tileOverlap = 0.5f;
+    baked.shadowStrength = 0.85f;
+    for (float z = kFirstKeyframe; z < scene.description.Length() + kKeyframeSpacing; z += kKeyframeSpacing) {
+        const auto keyframe = SceneObject::Create("Keyframe", object);
+        keyframe->transform().SetPosition(scene.RoadPoint(z));
+        baked.keyframes.push_back(&keyframe->transform());
+    }
+
+    const auto moving = object->AddComponent<DynamicShadowMap>();
+    moving->mapResolution = 512;
+    moving->shadowDistance = 20;
+    moving->bias = 0.001f;
+    moving->cameraForwardCenterOffset = 8;
+    moving->shadowStrength = baked.shadowStrength;
 }
 
 }  // namespace
 
 void LevelSteps::AddLighting(LevelScene& scene) {
     AddEnvironment(scene);
+    AddShadowMaps(scene);
 }
 
 void LevelSteps::AddCamera(LevelScene& scene) {
@@ -33,6 +72,7 @@ void LevelSteps::AddCamera(LevelScene& scene) {
     scene.camera->fieldOfView = 66;
     scene.camera->nearClipPlane = 0.5f;
     scene.camera->farClipPlane = sky.fogEnd;
+    object->AddComponent<CameraBloom>()->intensity = sky.bloom;
 }
 
 }  // namespace vantrel

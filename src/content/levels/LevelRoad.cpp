@@ -2,6 +2,7 @@
 #include "content/levels/RoadPieces.h"
 #include "engine/physics/Collider.h"
 #include "game/run/Level.h"
+#include "rendering/shadows/StaticShadowCaster.h"
 #include "track/Track.h"
 #include "track/TrackSection.h"
 #include "track/TrackTransform.h"
@@ -43,6 +44,7 @@ Handle<TrackSection> AddDrivableSection(const LevelScene& scene, std::string nam
     SceneObject& object = section->object();
     object.SetLayer(kGroundLayer);
     object.AddComponent<MeshCollider>();
+    object.AddComponent<StaticShadowCaster>();
     return section;
 }
 

@@ -2,6 +2,7 @@
 #include "content/levels/RoadPieces.h"
 #include "content/models/ModelBuilder.h"
 #include "engine/gfx/MeshRenderer.h"
+#include "rendering/shadows/StaticShadowCaster.h"
 
 namespace vantrel {
 namespace {
@@ -94,6 +95,7 @@ void AddSign(const LevelScene& scene, const std::string& name, float z, Draw dra
     });
     const auto sign = scene.AddAtRoad(name, z);
     MeshRenderer::AddTo(*sign, mesh, RoadPieces::RoadsideMaterial(scene));
+    sign->AddComponent<StaticShadowCaster>();
 }
 
 }  // namespace
