@@ -10,7 +10,7 @@ namespace vantrel {
 namespace {
 
 constexpr float kKeyframeSpacing = 80;  ///< m
-constexpr float kFirstKeyframe = 30;  ///< m
+constexpr float kFirstKeyframe = 30;    ///< m
 
 void AddEnvironment(LevelScene& scene) {
     const SkyStyle& sky = scene.description.sky;

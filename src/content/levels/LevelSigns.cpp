@@ -7,7 +7,7 @@
 namespace vantrel {
 namespace {
 
-constexpr float kGantryZ = 10;
+constexpr float kGantryZ = 15;
 constexpr int kBoardSpacing = 50;    ///< m
 constexpr float kFooting = 1.2f;     ///< how far posts reach below the road, m
 constexpr float kPaintLift = 0.04f;  ///< keeps lettering clear of its board in the depth buffer, m
@@ -43,7 +43,7 @@ void DrawPennant(const ModelBuilder& pen, const RoadStyle& style, Color cloth) {
 }
 
 void DrawGantry(const ModelBuilder& model, const RoadStyle& style) {
-    constexpr float kBeamHeight = 12.6f;  // above the hint of the aiming screen
+    constexpr float kBeamHeight = 10.5f;
     const float leg = RoadEdge(style) + 0.7f;
     const ModelBuilder legs = model.MirroredX().At({leg, 0, 0});
     legs.Painted(style.markings).Box({1.5f, 2 * kFooting, 1.5f}, 0.15f);
