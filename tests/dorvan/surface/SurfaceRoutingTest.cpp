@@ -2,10 +2,9 @@
 #include "dorvan/surface/SurfaceManager.h"
 #include "dorvan/surface/TerrainContactFXLayer.h"
 #include "dorvan/surface/TerrainSurfaceVolume.h"
-#include "dorvan/terrain/GPUTerrainSurfaceQuery.h"
+#include "dorvan/terrain/TerrainTest.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/physics/Collider.h"
-#include "support/EngineTest.h"
 
 namespace vantrel::Dorvan {
 namespace {
@@ -13,14 +12,20 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// The terrain has not been generated, so its detail is (0, 0, 0, 1) everywhere.
-class SurfaceRoutingTest : public EngineTest {
+constexpr Vec3 kOnRedPatch{0, 2, 40};
+
+/// A generated slope with a patch of the red channel. The origin lies beside it.
+class SurfaceRoutingTest : public TerrainTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        TerrainTest::SetUp();
+        Build([this] {
+            AddStamp(Incline);
+            AddDisc(rig.detailPass->redChannel, {kOnRedPatch.x, kOnRedPatch.z}, 8);
+        });
         ground = Spawn<BoxCollider>("terrain");
         terrain = ground->object().AddComponent<TerrainSurfaceDefinition>();
-        terrain->surfaceQuery = ground->object().AddComponent<GPUTerrainSurfaceQuery>();
+        terrain->surfaceQuery = rig.surfaceQuery;
     }
 
     /// The surfaces that one contact raises.
@@ -62,11 +67,16 @@ TEST_F(SurfaceRoutingTest, AnOrdinaryColliderIsTheSurfaceOfItsTag) {
 
 TEST_F(SurfaceRoutingTest, TheTerrainRaisesTheLayersThatArePresent) {
     ground->object().tag = "Ground";
-    terrain->globalLayers = {{.surfaceTag = "Absent", .influenceRed = 1},
+    terrain->globalLayers = {{.surfaceTag = "Mud", .influenceRed = 1},
+{.surfaceTag = "Moss", .influenceGreen = 1},
                              {.surfaceTag = "Trace", .baseInfluence = 0.01f},
                              {.surfaceTag = "", .baseInfluence = 1},
-                             {.surfaceTag = "Grass", .baseInfluence = 0.5f, .influenceAlpha = 2}};
-    EXPECT_THAT(Touch(ground), ElementsAre("Grass"));
+                             {.surfaceTag = "Verge", .influenceAlpha = 2.5f}};
+    EXPECT_THAT(Touch(ground, kOnRedPatch), ElementsAre("Mud"));
+    EXPECT_NEAR(last.Intensity, 1, 0.01f);
+    EXPECT_THAT(last.Normal, IsNear(Normalized(Vec3(-0.2f, 1, -0.05f)), 0.03f));
+
+    EXPECT_THAT(Touch(ground), ElementsAre("Verge")) << "beside the terrain only the alpha channel is set";
     EXPECT_EQ(last.Intensity, 2.5f);
     EXPECT_EQ(last.Normal, kUp);
 
@@ -86,22 +96,24 @@ TEST_F(SurfaceRoutingTest, VolumesAddTheirLayersByPriorityWhereverTheyAreMoved) 
     EXPECT_THAT(Touch(ground, kRight), ElementsAre("High"));
 }
 
-TEST_F(SurfaceRoutingTest, AContactLayerEmitsForItsOwnCollidersAtAClampedIntensity) {
+TEST_F(SurfaceRoutingTest, AContactLayerEmitsOnItsOwnCollidersButNotUnderWater) {
     const Handle<ParticleSystem> dust = Spawn<ParticleSystem>("dust");
     const auto layer = dust->object().AddComponent<TerrainContactFXLayer>();
     layer->terrainCollider = ground;
     layer->surfaceQuery = terrain->surfaceQuery;
-    layer->influenceAlpha = 3;
+    layer->influenceRed = 3;
+    layer->waterChannel = TerrainContactFXLayer::FXChannel::Red;
     layer->additionalColliders = {Spawn<BoxCollider>("road")};
     layer->additionalColliderIntensity = 0.5f;
 
     const Vec3 velocity{0, 0, 4.2f};
-    layer->OnContact(ground, kZero, velocity);
+    layer->OnContact(ground, kOnRedPatch, velocity);
+    layer->OnContact(ground, kOnRedPatch + kDown, velocity);
     layer->OnContact(layer->additionalColliders.front(), kRight, velocity);
     layer->OnContact(Spawn<BoxCollider>("rock"), kLeft, velocity);
     Step(2, 0.1);
     ASSERT_EQ(dust->Particles().size(), 6U);
-    EXPECT_EQ(dust->Particles()[3].position, kZero);
+    EXPECT_EQ(dust->Particles()[3].position, kOnRedPatch);
     EXPECT_EQ(dust->Particles()[4].position, kRight);
 }
 
