@@ -112,7 +112,7 @@ constexpr std::array kRecipes{
     Recipe{"crash 1", [] { return Crash(52, 290); }, 0.12f},
     Recipe{"crash 2", [] { return Crash(53, 370); }, 0.12f},
     Recipe{"crash 3", [] { return Crash(54, 460); }, 0.12f},
-    Recipe{"tire landing", TireLanding, 0.13f},
+    Recipe{"tire landing", TireLanding, 0.08f},  // four wheels land together
     Recipe{"splash", Splash, 0.18f},
     Recipe{"explosion", Explosion, 0.24f, 2},
     Recipe{"fire pop", FirePop, 0.16f, 2},

@@ -68,7 +68,7 @@ TEST_F(SurfaceRoutingTest, AnOrdinaryColliderIsTheSurfaceOfItsTag) {
 TEST_F(SurfaceRoutingTest, TheTerrainRaisesTheLayersThatArePresent) {
     ground->object().tag = "Ground";
     terrain->globalLayers = {{.surfaceTag = "Mud", .influenceRed = 1},
-{.surfaceTag = "Moss", .influenceGreen = 1},
+                             {.surfaceTag = "Moss", .influenceGreen = 1},
                              {.surfaceTag = "Trace", .baseInfluence = 0.01f},
                              {.surfaceTag = "", .baseInfluence = 1},
                              {.surfaceTag = "Verge", .influenceAlpha = 2.5f}};
