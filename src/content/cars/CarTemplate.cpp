@@ -23,6 +23,7 @@
 #include "game/car/CarRocketSet.h"
 #include "game/car/CarWheel.h"
 #include "game/widgets/UIButtonStyle.h"
+#include "rendering/shadows/DynamicShadowCaster.h"
 
 namespace vantrel {
 namespace {
@@ -237,6 +238,7 @@ Handle<Sprite> CardPicture(const CarDesign& design) {
 
 Handle<Car> BuildCar(const CarDesign& design, float displayedTopSpeed) {
     const auto root = SceneObject::CreateTemplate(design.name);
+    root->AddComponent<DynamicShadowCaster>()->includeChildren = true;
     root->AddComponent<CarInput>()->inputSmoothingTime = 0.12f;
     const auto car = root->AddComponent<Car>();
     const Handle<Transform> focus = &AddChild(root, "Focus", kUp * 0.25f)->transform();

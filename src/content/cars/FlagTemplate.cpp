@@ -9,6 +9,7 @@
 #include "engine/gfx/MeshRenderer.h"
 #include "game/run/Coin.h"
 #include "game/run/FlagPole.h"
+#include "rendering/shadows/DynamicShadowCaster.h"
 
 namespace vantrel {
 namespace {
@@ -53,6 +54,7 @@ Handle<SceneObject> CoinTemplate() {
 
 Handle<FlagPole> BuildFlagPole() {
     const auto root = SceneObject::CreateTemplate("FlagPole");
+    root->AddComponent<DynamicShadowCaster>()->includeChildren = true;
     const auto pole = SceneObject::Create("Pole", root);
     MeshRenderer::AddTo(*pole, FlagMesh(), Create<Material>("Standard/LitFade", "Flag"));
 

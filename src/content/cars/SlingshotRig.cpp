@@ -9,6 +9,7 @@
 #include "engine/gfx/MeshRenderer.h"
 #include "game/slingshot/RopeVisual.h"
 #include "game/slingshot/Slingshot.h"
+#include "rendering/shadows/DynamicShadowCaster.h"
 
 namespace vantrel {
 namespace {
@@ -90,6 +91,7 @@ void AddBand(const Handle<SceneObject>& root, Slingshot& slingshot) {
 Handle<Slingshot> AddSlingshot(const Handle<SceneObject>& parent, std::span<const float> forces) {
     if (forces.size() != kBands.size()) throw std::invalid_argument("The slingshot needs one force for each tier.");
     const auto root = SceneObject::Create("Slingshot", parent);
+    root->AddComponent<DynamicShadowCaster>()->includeChildren = true;
     const auto slingshot = root->AddComponent<Slingshot>();
     slingshot->width = kWidth;
     slingshot->height = kHeight;
