@@ -6,6 +6,7 @@
 #include "game/car/CarRocketSet.h"
 #include "game/car/CarWheel.h"
 #include "game/run/UpgradeTiers.h"
+#include "rendering/shadows/DynamicShadowCaster.h"
 
 namespace vantrel {
 namespace {
@@ -50,6 +51,7 @@ void Car::UpdateUpgrades() {
     RebuildWheels(tier.wheelPrefab);
     groundSpeedDamping = TierDamping(UpgradeCount());
     EnsureFlashMaterialInstances();
+    if (const auto caster = GetComponent<DynamicShadowCaster>()) caster->RefreshRegistration();
 }
 
 void Car::RebuildWheels(const Handle<CarWheel>& wheelPrefab) {
