@@ -15,7 +15,7 @@ namespace {
 Handle<PipelineStateCollection> StatesFirstNeededInFlight() {
     const Handle<PipelineStateCollection> states = Create<PipelineStateCollection>();
     for (const char* shader : {"Standard/Lit", "Standard/LitTransparent", "Standard/Unlit", "Standard/UnlitTransparent",
-                               "Standard/Particle", "Standard/ParticleAdditive"}) {
+                               "Standard/Particle", "Standard/ParticleAdditive", "Particles/Figure", "Particles/Solid"}) {
         states->Add(*Create<Material>(shader));
     }
     return states;
