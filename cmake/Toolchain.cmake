@@ -11,6 +11,8 @@ add_link_options(-pthread)
 
 if(VANTREL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  # The instrumentation makes g++ warn falsely, even inside the standard library. The other builds hold the line.
+  add_compile_options(-Wno-error -Wno-maybe-uninitialized)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
