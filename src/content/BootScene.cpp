@@ -14,8 +14,9 @@ namespace {
 /// What a level shows from the start is compiled behind the loading screen anyway. These would stall a flight.
 Handle<PipelineStateCollection> StatesFirstNeededInFlight() {
     const Handle<PipelineStateCollection> states = Create<PipelineStateCollection>();
-    for (const char* shader : {"Standard/Lit", "Standard/LitTransparent", "Standard/Unlit", "Standard/UnlitTransparent",
-                               "Standard/Particle", "Standard/ParticleAdditive", "Particles/Figure", "Particles/Solid"}) {
+    for (const char* shader :
+         {"Standard/Lit", "Standard/LitTransparent", "Standard/Unlit", "Standard/UnlitTransparent", "Standard/Particle",
+          "Standard/ParticleAdditive", "Particles/Figure", "Particles/Solid"}) {
         states->Add(*Create<Material>(shader));
     }
     return states;

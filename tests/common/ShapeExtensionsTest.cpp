@@ -40,8 +40,10 @@ TEST_F(ShapeExtensionsTest, ATurnedBoxColliderIsFittedToAWorldBox) {
 
 TEST_F(ShapeExtensionsTest, RelaysTellWhichTriggerABodyFallsThrough) {
     std::string path;
-    const Subscription entering = TriggerListener::onTriggerEnter.Listen([&](TriggerListener& relay, Collider&) { path += "+" + relay.Name(); });
-    const Subscription leaving = TriggerListener::onTriggerExit.Listen([&](TriggerListener& relay, Collider&) { path += "-" + relay.Name(); });
+    const Subscription entering =
+        TriggerListener::onTriggerEnter.Listen([&](TriggerListener& relay, Collider&) { path += "+" + relay.Name(); });
+    const Subscription leaving =
+        TriggerListener::onTriggerExit.Listen([&](TriggerListener& relay, Collider&) { path += "-" + relay.Name(); });
     for (const auto& [name, height] : {std::pair("Upper", -2.0f), {"Lower", -6.0f}}) {
         const Handle<TriggerListener> relay = Spawn<TriggerListener>(name);
         relay->transform().SetPosition({0, height, 0});
@@ -53,7 +55,8 @@ TEST_F(ShapeExtensionsTest, RelaysTellWhichTriggerABodyFallsThrough) {
 }
 
 TEST_F(ShapeExtensionsTest, AnEffectLastsForItsDuration) {
-    const Handle<ParticleSystem> original = Spawn<ParticleSystem>("Effect", [](ParticleSystem& system) { system.duration = 0.5f; });
+    const Handle<ParticleSystem> original =
+        Spawn<ParticleSystem>("Effect", [](ParticleSystem& system) { system.duration = 0.5f; });
     const Handle<ParticleSystem> effect = InstantiateParticleSystemAndDestroyAfterDone(*original, original, kUp);
     StepSeconds(0.45);
     EXPECT_EQ(effect->transform().Position(), kUp);
