@@ -69,6 +69,12 @@ GLenum SamplerTypeOf(const Texture& texture) {
     return texture.Format() == TextureFormat::Shadowmap ? GL_SAMPLER_2D_SHADOW : GL_SAMPLER_2D;
 }
 
+/// Sampling must not allocate a render texture: it would pass for one that has been drawn into.
+bool HasContent(const Texture& texture) {
+    const auto* rendered = dynamic_cast<const RenderTexture*>(&texture);
+    return !rendered || rendered->IsCreated();
+}
+
 Texture& Placeholder(GLenum samplerType) {
     if (samplerType == GL_SAMPLER_2D) return *Texture2D::White();
     if (samplerType == GL_SAMPLER_CUBE) {
@@ -213,7 +219,8 @@ bool GlProgram::Bind(Layers layers, const Texture* target) {
     for (const Slot& slot : samplers) {
         glActiveTexture(GL_TEXTURE0 + slot.unit);
         auto* texture = ResolveObject<Texture>(layers, slot.id);
-        const bool usable = texture && texture != target && SamplerTypeOf(*texture) == slot.type;
+        const bool usable =
+            texture && texture != target && HasContent(*texture) && SamplerTypeOf(*texture) == slot.type;
         (usable ? *texture : Placeholder(slot.type)).Bind();
     }
     glActiveTexture(GL_TEXTURE0 + static_cast<GLuint>(samplers.size()));

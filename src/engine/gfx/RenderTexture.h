@@ -15,7 +15,7 @@ struct RenderTextureDesc {
 };
 
 /// A texture that lives on the GPU, to draw into or, in the formats RGBA8, RFloat and RGBAFloat, to write from a
-/// kernel. Its memory is allocated on first use; its content is undefined until written.
+/// kernel. Its memory is allocated when it is first written or read back; until then shaders see white.
 class RenderTexture : public Texture {
 public:
     explicit RenderTexture(const RenderTextureDesc& description, std::string name = {});
