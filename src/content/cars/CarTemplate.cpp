@@ -129,6 +129,7 @@ void AddBody(const Handle<SceneObject>& root, Car& car) {
     car.slingshotHook = &AddChild(root, "SlingshotHook", {0, 0.05f, -2})->transform();
     car.aeroFactor = 0.004f;
     car.maxNormalSpeed = 10;
+    car.stopCompleteSpeed = 0.8f;  // above the speed at which the braked car would creep down a steep road for ever
     car.waterBouyancy = 2200;
     car.waterDrag = 2.5f;
     car.snowDrag = 4;

@@ -23,7 +23,7 @@ struct RoadStyle {
     Color surface = Color::Hex(0x687088);
     Color markings = Color::Hex(0xFAFAF0);
     Color kerb = Color::Hex(0xF04A3E);   ///< alternates with the markings' colour
-    Color verge = Color::Hex(0xD9C9A0);  ///< the road's flanks, and the girders and piers of its bridges
+    Color verge = Color::Hex(0xC2B38C);  ///< the road's flanks, and the girders and piers of its bridges
     Color rail = Color::Hex(0xF4F6FA);
     Color post = Color::Hex(0x8794AD);
     Color accent = Color::Hex(0x1F7BF2);  ///< boards, gantry and arch
