@@ -44,6 +44,22 @@ protected:
     }
 };
 
+TEST_F(ProgressionTest, TheFlightDisplayFollowsTheCar) {
+    for (const int rockets : {0, 1}) {
+        Boot({{"currentLevelRocketUpgradeCount", rockets}});
+        Launch();
+        StepSeconds(2);
+        const float distance = state["run"]["distance"];
+        const std::array<float, 3> velocity = state["car"]["velocity"];
+        const float speed = Length(Vec3(velocity[0], velocity[1], velocity[2]));
+        const float progress = distance / state["run"]["length"].get<float>();
+        EXPECT_THAT(state["texts"], testing::UnorderedElementsAre(fmt::format("{}m", RoundToInt(distance)),
+                                                                  fmt::format("{}%", RoundToInt(100 * progress)),
+                                                                  std::to_string(RoundToInt(3.6f * speed)), "km/h"));
+        EXPECT_EQ(CanPress("FlightScreen/Rocket"), rockets > 0);
+    }
+}
+
 TEST_F(ProgressionTest, AFailedRunPaysDistanceTimesMultiplierOnce) {
     options.adverts = LocalAdverts::Mode::None;
     Boot({{"coinCount", 7}, {"incomeUpgradeCount", 10}});
@@ -79,6 +95,8 @@ TEST_F(ProgressionTest, TheLastLevelLeadsToTheNextUniverse) {
     Boot(FullyUpgraded(2));
     FinishARun();
     Tap("UniverseCompleteScreen/Next");
+    EXPECT_EQ(timesPlayed["glissando 1"], 1);
+    EXPECT_EQ(Player("coinCount"), 10) << "coins do not outlast a universe, so none are paid";
     WaitForControl("UniversesScreen/Next");
     EXPECT_TRUE(ShowsText("UNIVERSE 2"));
     EXPECT_FALSE(ShowsText("UNIVERSE 1"));

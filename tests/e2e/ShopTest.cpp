@@ -20,6 +20,7 @@ TEST_F(ShopTest, PurchasesChargeTheStatedPricesAndSurviveARestart) {
         EXPECT_TRUE(ShowsText(std::to_string(coins)));
     }
     EXPECT_TRUE(ShowsText("x1.2"));
+    EXPECT_EQ(timesPlayed["upgrade"], std::ssize(purchases));
 
     const Json bought = state["player"];
     EXPECT_EQ(Player("carUpgradeCount"), 3);

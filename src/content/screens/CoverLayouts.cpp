@@ -17,14 +17,6 @@ namespace {
 constexpr int kTransitionSortingOrder = 1000;
 constexpr int kLoadingSortingOrder = 1001;
 
-void Sway(const Handle<Image>& image, Vec2 amplitude, float period, float phase) {
-    image->object().AddComponent<IdleMotion>([&](IdleMotion& motion) {
-        motion.sway = amplitude;
-        motion.period = period;
-        motion.phase = phase;
-    });
-}
-
 /// The flying car over the hills, which both covers share, so that one melts into the other.
 Node AddPoster(const Node& parent) {
     const Node sky = Decorations::AddBackdrop(parent, Color::Hex(0x2b8ff5), Color::Hex(0xbdf0ff));
@@ -33,7 +25,7 @@ Node AddPoster(const Node& parent) {
           Vec3(90, 440, 0.9f), Vec3(-460, 150, 1.3f), Vec3(480, 260, 1.2f)}) {
         const Handle<Sprite> picture = Sprites::Get(Element::Cloud);
         const Spot spot{kCentre, Vec2(cloud), picture->size * cloud.z};
-        Sway(AddImage(sky, "Cloud", picture, spot, kWhite.WithAlpha(0.85f)), {16, 0}, 9, cloud.z * 3);
+        Decorations::Sway(AddImage(sky, "Cloud", picture, spot, kWhite.WithAlpha(0.85f)), {16, 0}, 9, cloud.z * 3);
     }
     const Handle<Sprite> landscape = Sprites::Get(Element::Landscape);
     for (const float tile : {-1.0f, 1.0f, 0.0f}) {
@@ -41,7 +33,7 @@ Node AddPoster(const Node& parent) {
                  {kBottom, {tile * (landscape->size.x - 1), landscape->size.y / 2}, landscape->size});
     }
     Decorations::AddRays(sky, {kCentre, {0, 110}, {620, 620}}, kWhite.WithAlpha(0.45f));
-    Sway(AddImage(sky, "Emblem", Sprites::Get(Element::Emblem), {kCentre, {-20, 150}, {300, 164}}), {0, 7}, 1.6f, 0);
+    Decorations::Sway(AddImage(sky, "Emblem", Sprites::Get(Element::Emblem), {kCentre, {-20, 150}, {300, 164}}), {0, 7}, 1.6f, 0);
     const Handle<Text> title = AddLabel(sky, "Title", "VANTREL", 84, {kCentre, {0, 22}, {410, 100}}, kGoldColor);
     title->transform().SetLocalEulerAngles({0, 0, 4});
     return sky;
@@ -53,7 +45,7 @@ Handle<LoadingScreen> CreateLoadingScreen() {
     AddLabel(sky, "Caption", "LOADING", 32, {kBottom, {0, 104}, {300, 40}});
     for (const float place : {-1.0f, 0.0f, 1.0f}) {
         const Spot spot{kBottom, {40 * place, 56}, {34, 34}};
-        Sway(AddImage(sky, "Coin", Sprites::Get(Icon::Coin), spot), {0, 7}, 0.9f, -0.18f * place);
+        Decorations::Sway(AddImage(sky, "Coin", Sprites::Get(Icon::Coin), spot), {0, 7}, 0.9f, -0.18f * place);
     }
 
     const Handle<LoadingScreen> screen = root->object().AddComponent<LoadingScreen>();

@@ -52,6 +52,14 @@ void PullHint::OnLateFrame() {
     hand->transform().SetLocalPosition(kDown * reach * Evaluate(Ease::InOutCubic, InverseLerp(0.2f, 0.7f, t)));
 }
 
+void Decorations::Sway(const Handle<Image>& image, Vec2 amplitude, float period, float phase) {
+    image->object().AddComponent<IdleMotion>([&](IdleMotion& motion) {
+        motion.sway = amplitude;
+        motion.period = period;
+        motion.phase = phase;
+    });
+}
+
 Handle<Image> Decorations::AddRays(const Node& parent, const Spot& spot, Color color) {
     const Handle<Image> rays = AddImage(parent, "Rays", Sprites::Get(Element::Rays), spot, color);
     rays->object().AddComponent<IdleMotion>([](IdleMotion& motion) { motion.spin = -14; });

@@ -38,6 +38,8 @@ private:
 
 namespace Decorations {
 
+/// Keeps a picture swinging about its place; see `IdleMotion`.
+void Sway(const Handle<Image>& image, Vec2 amplitude, float period, float phase = 0);
 /// Slowly turning rays of light.
 Handle<Image> AddRays(const Theme::Node& parent, const Theme::Spot& spot, Color color);
 /// Glints that are drawn in to `position` for as long as the effect is active.

@@ -18,17 +18,9 @@ void AddSpace(const Node& screen) {
             AddImage(space, "Stars", stars, {kCentre, Vec2(column, row) * stars->size, stars->size});
         }
     }
-    const auto addPlanet = [&](Vec2 position, float size, Color tint, float phase) {
-        AddImage(space, "Planet", Sprites::Get(Icon::Universe), {kCentre, position, Vec2(size)}, tint)
-            ->object()
-            .AddComponent<IdleMotion>([&](IdleMotion& motion) {
-                motion.sway = {0, 8};
-                motion.period = 5;
-                motion.phase = phase;
-            });
-    };
-    addPlanet({160, 160}, 92, kWhite, 0);
-    addPlanet({-164, -120}, 60, Color::Hex(0x9fe8ff), 0.4f);
+    const Handle<Sprite> planet = Sprites::Get(Icon::Universe);
+    Decorations::Sway(AddImage(space, "Planet", planet, {kCentre, {160, 160}, {92, 92}}), {0, 8}, 5);
+    Decorations::Sway(AddImage(space, "Planet", planet, {kCentre, {-164, -120}, {60, 60}}, Color::Hex(0x9fe8ff)), {0, 6}, 4);
 }
 
 /// A universe's number at one end of the bar. Returns its label and its spring.
@@ -48,7 +40,7 @@ Handle<UniverseUI> CreatePanel() {
     panel.headerText = AddLabel(root, "Header", "", 44, {kTop, {0, -44}, {280, 56}});
     panel.headerTextElasticScale = AddSpring(panel.headerText->object());
 
-    const Node bar = NodeOf(AddRounded(root, "Bar", {kCentre, kColumnPosition, {30, 1}}, 12, kInkColor));
+    const Node bar = NodeOf(AddRounded(root, "Bar", {kCentre, kColumnPosition, {30, 1}}, 12, kWhite.WithAlpha(0.3f)));
     panel.progressBar = bar;
     panel.progressBarFillImage = AddRounded(bar, "Fill", kWhole, 8, kGoldColor);
     panel.progressBarFillImage->fillMethod = FillMethod::BottomToTop;
@@ -66,7 +58,7 @@ Handle<UniverseUI> CreatePanel() {
 Handle<UniverseDialog> CreateLevelCard() {
     const Node root = CreateTemplate("LevelCard", kLevelCardSize);
     UniverseDialog& card = *root->object().AddComponent<UniverseDialog>();
-    card.lockedStyle = Style(Tone::Night);
+    card.lockedStyle = Style(Tone::Grey);
     card.styler = AddPlate(root, "Plate", Tone::Night, kWhole, 22)->object().GetComponent<UIButtonStyler>();
 
     constexpr Spot kPictureSpot{kCentre, {0, 14}, {150, 92}};

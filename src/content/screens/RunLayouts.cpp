@@ -58,7 +58,7 @@ Handle<FlightInputPanel> AddInputPanel(const Node& parent) {
 }
 
 void AddProgress(FlightScreen& screen, const Node& main) {
-    const Node frame = NodeOf(AddRounded(main, "Progress", {kRightEdge, {-30, 50}, {22, 308}}, 11, kInkColor));
+    const Node frame = NodeOf(AddRounded(main, "Progress", {kRightEdge, {-36, 50}, {22, 308}}, 11, kInkColor));
     screen.progressParent =
         NodeOf(AddRounded(frame, "Track", {kCentre, {0, 0}, {14, 300}}, 7, Style(Tone::Night)->topColor));
     screen.progressFillImage = AddRounded(screen.progressParent, "Fill", kWhole, 7, kGoldColor);

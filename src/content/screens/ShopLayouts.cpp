@@ -18,7 +18,7 @@ constexpr Vec2 kCardSize{138, 212};
 constexpr float kCardPitch = 144;
 constexpr float kCardRadius = 20;
 constexpr float kCardCentreHeight = 124;
-constexpr Spot kCardPictureSpot{kTop, {0, -76}, {88, 88}};
+constexpr Spot kCardPictureSpot{kTop, {0, -77}, {80, 80}};
 constexpr float kSideColumnInset = 74;  ///< of the level card and the rockets, from the screen's sides
 
 /// Adds an element that shakes sideways about its place.
@@ -109,7 +109,7 @@ void AddUpgradeCards(UpgradeScreen& shop, const Node& main) {
     shop.incomeUpgradeText = AddLabel(picture, "Multiplier", "x1", 25, {kBottom, {0, 7}, {116, 30}});
     shop.incomeTierCanvasGroupPrefab = CreateIncomeTierCard();
     shop.incomeTierCanvasGroupParent =
-        AddBox(main, "IncomeTier", {kBottom, {kCardPitch, kCardCentreHeight + 30}, {1, 1}});
+        AddBox(main, "IncomeTier", {kBottom, {kCardPitch, kCardCentreHeight + kCardSize.y / 2 - 6}, {1, 1}});
 }
 
 /// The whole view of the car, between the menus and the cards, starts the run.

@@ -33,7 +33,6 @@ constexpr Vec2 kLeftEdge{0, 0.5f};
 constexpr Vec2 kRightEdge{1, 0.5f};
 constexpr Vec2 kTopLeft{0, 1};
 constexpr Vec2 kTopRight{1, 1};
-constexpr Vec2 kBottomLeft{0, 0};
 
 /// Where an element lies: its centre at `position` from a point of its parent.
 struct Spot {

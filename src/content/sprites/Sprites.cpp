@@ -8,28 +8,30 @@ namespace vantrel {
 namespace {
 
 constexpr float kStickerSize = 104;  ///< painter's units, with room for the outline
-/// Sharp at the size of a shop card's picture on a screen 1440 pixels wide.
+/// Enough for a screen 1440 pixels wide, at a picture's natural size.
 constexpr float kPixelsPerUnit = 3;
+/// Treasures are also shown at twice theirs.
+constexpr float kTreasurePixelsPerUnit = 4.5f;
 /// Backdrops are soft and large, and make do with fewer pixels.
 constexpr float kMaxPixelsAcross = 1400;
 
-template <class Paint>
-Handle<Sprite> Shared(const std::string& name, Vec2 size, Vec4 border, Paint paint) {
-    return Resources::Shared<Sprite>(name, [&] {
-        Painter painter(size, std::min(kPixelsPerUnit, kMaxPixelsAcross / size.x));
-        paint(painter);
-        const Handle<Sprite> sprite = Create<Sprite>(Create<Texture2D>(painter.Pixels(), name, true));
-        sprite->SetName(name);
-        sprite->size = size;
-        sprite->border = border;
-        return sprite;
-    });
+Handle<Sprite> CreateSprite(const Painter& painter, Vec2 size) {
+    const Handle<Sprite> sprite = Create<Sprite>(Create<Texture2D>(painter.Pixels(), "Sprite", true));
+    sprite->size = size;
+    return sprite;
 }
 
 template <class Id>
-Handle<Sprite> SharedSticker(std::string_view family, Id id, void (*paint)(Painter&, Id)) {
-    return Shared(fmt::format("Sprites/{}/{}", family, static_cast<int>(id)), Vec2(kStickerSize), {}, [&](Painter& p) {
+std::string ResourceName(Id id) {
+    return fmt::format("Sprites/{}/{}", TypeName(typeid(Id)), static_cast<int>(id));
+}
+
+template <class Id>
+Handle<Sprite> SharedSticker(Id id, void (*paint)(Painter&, Id), float pixelsPerUnit) {
+    return Resources::Shared<Sprite>(ResourceName(id), [&] {
+        Painter p(Vec2(kStickerSize), pixelsPerUnit);
         p.At({kStickerSize / 2, kStickerSize / 2 - 1}, 1, 0, [&] { p.Sticker([&] { paint(p, id); }); });
+        return CreateSprite(p, Vec2(kStickerSize));
     });
 }
 
@@ -44,17 +46,22 @@ std::vector<Handle<Sprite>> Treasures(Treasure first, Treasure last) {
 }  // namespace
 
 Handle<Sprite> Sprites::Get(Icon icon) {
-    return SharedSticker("Icon", icon, PaintIcon);
+    return SharedSticker(icon, PaintIcon, kPixelsPerUnit);
 }
 
 Handle<Sprite> Sprites::Get(Treasure treasure) {
-    return SharedSticker("Treasure", treasure, PaintTreasure);
+    return SharedSticker(treasure, PaintTreasure, kTreasurePixelsPerUnit);
 }
 
 Handle<Sprite> Sprites::Get(Element element) {
-    const ElementDesign design = DesignOf(element);
-    return Shared(fmt::format("Sprites/Element/{}", static_cast<int>(element)), design.size, design.border,
-                  design.paint);
+    return Resources::Shared<Sprite>(ResourceName(element), [&] {
+        const ElementDesign design = DesignOf(element);
+        Painter painter(design.size, std::min(kPixelsPerUnit, kMaxPixelsAcross / design.size.x));
+        design.paint(painter);
+        const Handle<Sprite> sprite = CreateSprite(painter, design.size);
+        sprite->border = design.border;
+        return sprite;
+    });
 }
 
 std::vector<Handle<Sprite>> Sprites::IncomeTiers() {
