@@ -33,7 +33,8 @@ Node AddPoster(const Node& parent) {
                  {kBottom, {tile * (landscape->size.x - 1), landscape->size.y / 2}, landscape->size});
     }
     Decorations::AddRays(sky, {kCentre, {0, 110}, {620, 620}}, kWhite.WithAlpha(0.45f));
-    Decorations::Sway(AddImage(sky, "Emblem", Sprites::Get(Element::Emblem), {kCentre, {-20, 150}, {300, 164}}), {0, 7}, 1.6f, 0);
+    Decorations::Sway(AddImage(sky, "Emblem", Sprites::Get(Element::Emblem), {kCentre, {-20, 150}, {300, 164}}), {0, 7},
+                      1.6f, 0);
     const Handle<Text> title = AddLabel(sky, "Title", "VANTREL", 84, {kCentre, {0, 22}, {410, 100}}, kGoldColor);
     title->transform().SetLocalEulerAngles({0, 0, 4});
     return sky;

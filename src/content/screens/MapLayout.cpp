@@ -20,7 +20,8 @@ void AddSpace(const Node& screen) {
     }
     const Handle<Sprite> planet = Sprites::Get(Icon::Universe);
     Decorations::Sway(AddImage(space, "Planet", planet, {kCentre, {160, 160}, {92, 92}}), {0, 8}, 5);
-    Decorations::Sway(AddImage(space, "Planet", planet, {kCentre, {-164, -120}, {60, 60}}, Color::Hex(0x9fe8ff)), {0, 6}, 4);
+    Decorations::Sway(AddImage(space, "Planet", planet, {kCentre, {-164, -120}, {60, 60}}, Color::Hex(0x9fe8ff)),
+                      {0, 6}, 4);
 }
 
 /// A universe's number at one end of the bar. Returns its label and its spring.

@@ -134,7 +134,8 @@ void AddUniverseCompleteScreen(const Node& parent) {
     const Node main = AddMain(screen);
     constexpr Vec2 kTrophyPosition{0, -70};
     Decorations::AddRays(main, {kCentre, kTrophyPosition, {600, 600}}, kGoldColor.WithAlpha(0.65f));
-    Decorations::Sway(AddImage(main, "Trophy", Sprites::Get(Treasure::Trophy), {kCentre, kTrophyPosition, {200, 200}}), {0, 7}, 2);
+    Decorations::Sway(AddImage(main, "Trophy", Sprites::Get(Treasure::Trophy), {kCentre, kTrophyPosition, {200, 200}}),
+                      {0, 7}, 2);
     screen.titleTextEffect1 = AddTitle(main, "UNIVERSE", {-6, 260}, kWhite);
     screen.tireSwipeImage = AddTyreSwipe(main, {0, 160}, 116, Tone::Purple);
     screen.titleTextEffect2 = AddTitle(main, "COMPLETE!", {0, 160}, kGoldColor);

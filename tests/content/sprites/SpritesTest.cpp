@@ -1,6 +1,5 @@
-#include "content/sprites/Sprites.h"
-
 #include "content/sprites/Painter.h"
+#include "content/sprites/Sprites.h"
 #include "engine/gfx/Texture.h"
 #include "support/EngineTest.h"
 
