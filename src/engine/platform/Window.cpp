@@ -24,6 +24,14 @@ bool DriverShowsNothing() {
     return driver == "offscreen" || driver == "dummy" || driver == "evdev";
 }
 
+/// Outside a desktop session, merely asking for Wayland makes its library print an error.
+void SkipWaylandIfAbsent() {
+#ifdef __LINUX__
+    if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+#endif
+}
+
 void RequestOpenGlEs31() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -55,8 +63,8 @@ Window::Sdl::Sdl(Mode mode) {
         if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("cannot start off-screen rendering");
         return;
     }
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("no display is available");
-    if (DriverShowsNothing()) {
+    SkipWaylandIfAbsent();
+    if (SDL_Init(SDL_INIT_VIDEO) != 0 || DriverShowsNothing()) {
         SDL_Quit();
         throw std::runtime_error("no display is available (is DISPLAY or WAYLAND_DISPLAY set?)");
     }

@@ -1,0 +1,132 @@
+/// The two executables, started as a user would start them.
+#include <chrono>
+#include <csignal>
+#include <sstream>
+#include <thread>
+
+#include "e2e/ChildProcess.h"
+#include "e2e/GameTest.h"
+#include "engine/platform/Files.h"
+
+namespace vantrel {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+using testing::Not;
+
+class ProgramsTest : public GameTest {
+protected:
+    /// The command that starts a program on a data folder of its own, with nothing to show a window on.
+    std::string Command(std::string_view program, std::string_view arguments, std::string_view environment = "") const {
+        return fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY {} '{}/{}' --data-dir '{}' {}", environment,
+                           VANTREL_PROGRAMS_FOLDER, program, saves.string(), arguments);
+    }
+
+    /// Repeats `attempt` until the process has printed `text`. Real time is involved, so the patience is great.
+    static bool Await(
+        const ChildProcess& process, std::string_view text, const std::function<void()>& attempt = [] {}) {
+        const auto deadline = std::chrono::steady_clock::now() + 240s;
+        while (process.Output().find(text) == std::string::npos) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            attempt();
+            std::this_thread::sleep_for(100ms);
+        }
+        return true;
+    }
+
+    /// The xdotool steps that tap to play, pull the car and let go of it below the window. The driver finds the places.
+    std::string RehearseLaunch() {
+        Boot();
+        const int height = options.screenSize.y;
+        const auto moveTo = [&](Vec2 point) {
+            return fmt::format("mousemove --window %1 {:.0f} {:.0f}", point.x, height - point.y);
+        };
+        const Vec2 play = Tap("UpgradeScreen/Play");
+        StepSeconds(1.5f);
+        const Vec2 car(state["car"]["screen"][0].get<float>(), state["car"]["screen"][1].get<float>());
+        Quit();
+        return fmt::format(
+            "{} click 1 sleep 1.5 {} mousedown 1 sleep 0.3 {} sleep 0.3 {} sleep 0.7 mouseup 1 sleep 0.5", moveTo(play),
+            moveTo(car), moveTo({car.x, 5}), moveTo({car.x, -30}));
+    }
+
+    TemporaryFolder scratch;
+    std::filesystem::path saves = scratch.Path() / "saves";
+};
+
+TEST_F(ProgramsTest, TheMouseLaunchesTheCarInARealWindowAndASignalSaves) {
+    options.screenSize = {270, 480};
+    const std::string gesture = RehearseLaunch();
+
+    const ChildProcess server("sh -c 'exec Xvfb -displayfd 1 -noreset -screen 0 800x700x24 2>/dev/null'",
+                              scratch.Path() / "server");
+    ASSERT_TRUE(Await(server, "\n"));
+    const std::string display = fmt::format("DISPLAY=:{}", std::stoi(server.Output()));
+    const auto xdotool = [&](const std::string& steps) {
+        ChildProcess(fmt::format("env {} xdotool search --name ^Vantrel$ {}", display, steps),
+                     scratch.Path() / "xdotool")
+            .Wait();
+    };
+
+    ChildProcess window(Command("vantrel", "--size 270x480", display + " ALSOFT_DRIVERS=null"),
+                        scratch.Path() / "game");
+    ASSERT_TRUE(Await(window, "progression start level0")) << window.Output();
+    ASSERT_TRUE(Await(window, "progression start 1\n", [&] { xdotool(gesture); })) << window.Output();
+    xdotool("windowsize %1 500 300 sleep 0.5");
+
+    std::filesystem::remove(saves / "playerData.json");
+    window.Signal(SIGTERM);
+    EXPECT_EQ(window.Wait(), 0);
+    EXPECT_THAT(window.Output(), Not(testing::AnyOf(HasSubstr("error:"), HasSubstr("warning:"))));
+    EXPECT_TRUE(std::filesystem::exists(saves / "playerData.json"));
+    EXPECT_EQ(JsonHelper::Parse(Files::Read(saves / "preferences.json"))["launchNum"], 1);
+}
+
+TEST_F(ProgramsTest, WhatKeepsTheGameFromStartingIsOneLine) {
+    const auto expectRefusal = [&](std::string_view arguments, const std::string& reason) {
+        ChildProcess program(Command("vantrel", arguments, "-u XDG_RUNTIME_DIR SDL_KMSDRM_DEVICE_INDEX=99"),
+                             scratch.Path() / "game");
+        EXPECT_GT(program.Wait(), 0);
+        EXPECT_THAT(program.Output(), MatchesRegex("vantrel: [^\n]*" + reason + "[^\n]*\n"));
+    };
+    expectRefusal("--turbo", "--turbo");
+    expectRefusal("--size 0x5", "0x5");
+    expectRefusal("", "no display");
+    std::filesystem::remove(saves);
+    Files::WriteAtomically(saves, "a file in the folder's place");
+    expectRefusal("", "data folder");
+}
+
+TEST_F(ProgramsTest, TheDriverAnswersEveryLineAndSurvivesMalformedOnes) {
+    const std::filesystem::path script = scratch.Path() / "script";
+    const std::filesystem::path shot = scratch.Path() / "a shot.png";
+    const std::vector<std::string> malformed = {"",         "jump",   "step",       "step -1",
+                                                "step 1 2", "down 1", "move nan 1", "up 1",
+                                                "key 7",    "key ab", "resize 0 5", "shot /no/such/folder.png",
+                                                "\xff"};
+    std::string lines;
+    for (const std::string& line : malformed) lines += line + '\n';
+    Files::WriteAtomically(script,
+                           lines + "step 3\r\ndown 1.5 -2\nup\nkey Q\nlowmem\nresize 300 200\nshot " + shot.string());
+
+    const std::string driver = Command("vantrel-playtest", "--fps 10 --no-draw");
+    ChildProcess program(fmt::format("sh -c \"{} 2>/dev/null\" <'{}'", driver, script.string()),
+                         scratch.Path() / "answers");
+    EXPECT_EQ(program.Wait(), 0);
+
+    std::istringstream output(program.Output());
+    std::vector<Json> answers;
+    for (std::string line; std::getline(output, line);) answers.push_back(JsonHelper::Parse(line));
+    ASSERT_EQ(answers.size(), malformed.size() + 7);
+    for (size_t i = 0; i < answers.size(); ++i)
+        EXPECT_EQ(answers[i].contains("error"), i < malformed.size()) << answers[i];
+    EXPECT_EQ(answers.back()["frame"], 8);
+    EXPECT_NEAR(answers.back()["time"].get<double>(), 0.8, 1e-9);
+    // A PNG file gives its width and its height from byte 16 on, high bytes first.
+    EXPECT_EQ(Files::Read(shot).substr(16, 8), std::string("\0\0\x01\x2c\0\0\0\xc8", 8));
+}
+
+}  // namespace
+}  // namespace vantrel
