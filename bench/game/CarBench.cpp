@@ -9,6 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Instantiate.h"
 #include "game/car/Car.h"
+#include "game/car/CarInput.h"
 
 namespace vantrel {
 namespace {
@@ -45,7 +46,9 @@ void CarStep(benchmark::State& state) {
         const Vec3 place(Sign(Random::Value() - 0.5f) * Random::Range(10.0f, 90.0f), 1, Random::Range(0.0f, kLength));
         SceneObject::Create("Tree")->AddComponent<CapsuleCollider>()->transform().SetPosition(place);
     }
-    const Handle<Car> car = Instantiate(CarTemplate(CarKind{}), {0, 2, kLength}, kIdentity);
+    const Handle<Car> prefab = CarTemplate(CarKind{});
+    prefab->GetComponent<CarInput>()->touchJoysticks.resize(1);  // or it would look for the flight screen
+    const Handle<Car> car = Instantiate(prefab, {0, 2, kLength}, kIdentity);
     engine.RunFrame(Time::kFixedDelta);
 
     for ([[maybe_unused]] auto iteration : state) {
