@@ -213,6 +213,7 @@ void AddEffects(const Handle<SceneObject>& root, Car& car) {
     car.sparkMinImpulse = 40;
     car.dragSparks = Effects::AddScrapeSparks(root);
     car.upgradeFlashPopRadius = 3;
+    car.upgradeFlashEmissionIntensity = 1.2f;
 
     car.damageSystem = root->AddComponent<ArcadeDamageSystem>();
     car.damageSystem->collisionImpulseThreshold = 300;

@@ -81,7 +81,7 @@ void AddBand(const Handle<SceneObject>& root, Slingshot& slingshot) {
     rope->segments = 20;
     rope->radialSides = 6;
     rope->ropeThickness = 0.13f;
-    rope->midSpanLength = 1.5f;
+    rope->midSpanLength = 2.2f;
     rope->damping = 0.04f;
     slingshot.ropeVisual = rope;
 }

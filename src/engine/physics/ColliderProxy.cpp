@@ -29,6 +29,7 @@ ColliderProxy& ColliderProxy::Of(const btCollisionObject& object, int childIndex
 
 void ColliderProxy::Build(BodyProxy* newBody) {
     Dismantle();
+    built = true;
     body = newBody;
     scale = collider.transform().LossyScale();
     transformVersion = collider.transform().Version();
@@ -44,10 +45,11 @@ void ColliderProxy::Dismantle() {
     if (ownObject) world.removeRigidBody(ownObject.get());
     ownObject.reset();
     shape.native.reset();
+    built = false;
 }
 
 bool ColliderProxy::Sync() {
-    if (collider.SourceRevision() != sourceRevision) return false;
+    if (!built || collider.SourceRevision() != sourceRevision) return false;
     const Transform& transform = collider.transform();
     if (std::exchange(transformVersion, transform.Version()) == transform.Version()) return true;
 

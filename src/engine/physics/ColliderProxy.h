@@ -64,6 +64,7 @@ private:
     std::unique_ptr<btRigidBody> ownObject;
     btTransform placement = btTransform::getIdentity();
     Vec3 scale;
+    bool built = false;
     uint32_t transformVersion = 0;
     uint32_t sourceRevision = 0;
 };

@@ -128,6 +128,17 @@ TEST_F(RigidbodyTest, ALandingIsReportedWithItsWholeImpulseAndItsOwnCollider) {
         EXPECT_THAT(recorder->heard, ElementsAre("hit", "rest", "part"));
 }
 
+TEST_F(RigidbodyTest, AColliderTakenOffABodyStaysBehindEvenWhenTheBodyDies) {
+    const Handle<Rigidbody> body = AddBody({9, 0, 0}, false);
+    const Handle<Collider> part = AddBox({0, 0, 5});
+    part->transform().SetParent(&body->transform());
+    StepPhysics();
+    part->transform().SetParent(nullptr);
+    DestroyImmediate(Handle(&body->object()));
+    StepPhysics();
+    EXPECT_EQ(Physics::Raycast({}).value().collider, part);
+}
+
 TEST_F(RigidbodyTest, MaterialsDecideSlideAndBounce) {
     AddBox({0, -0.5f, 0}, {100, 1, 100})->material.friction = 0.5f;
     const Handle<Rigidbody> slider = AddBody({0, 0.5f, 0});
