@@ -10,6 +10,7 @@
 #include "game/run/GameManager.h"
 #include "game/run/Level.h"
 #include "game/run/UpgradeNames.h"
+#include "game/run/UpgradeTiers.h"
 #include "game/screens/MajorUpgradeScreen.h"
 #include "game/slingshot/Slingshot.h"
 
@@ -22,12 +23,6 @@ constexpr float kPauseBeforeShop = 0.75f;  ///< s
 
 void Play(std::string_view clip, float volume = 1, float pitch = 1) {
     AudioManager::Instance()->PlayClip(clip, {.pitch = pitch, .volume = volume});
-}
-
-/// The entry at an index, or the last one for an index past the end.
-template <class T>
-const T& AtOrLast(const std::vector<T>& entries, int index) {
-    return entries.at(std::min<size_t>(index, entries.size() - 1));
 }
 
 Vec3 MeanPosition(const std::vector<Handle<Transform>>& targets) {
@@ -75,8 +70,8 @@ void GameManager::AddUpgradeExplosionFX(const Handle<Transform>& target, float d
 }
 
 Routine GameManager::RevealCar() {
-    const int tier = ApplicationManager::playerData().currentLevelCarUpgradeCount / kUpgradesPerTier;
-    co_await ChargeUpCar(AtOrLast(car->upgradeDatas, tier).cameraData);
+    const int tier = UpgradeTiers::IndexOf(ApplicationManager::playerData().currentLevelCarUpgradeCount);
+    co_await ChargeUpCar(UpgradeTiers::At(car->upgradeDatas, tier).cameraData);
     car->UpdateUpgrades();
     car->Flash(0.5f, 0, 0.2f);
     SetHovering(false);
@@ -85,7 +80,7 @@ Routine GameManager::RevealCar() {
 
 Routine GameManager::RevealRocket() {
     const Handle<CarRocketSet> set =
-        AtOrLast(car->rocketSets, ApplicationManager::playerData().currentLevelRocketUpgradeCount);
+        UpgradeTiers::At(car->rocketSets, ApplicationManager::playerData().currentLevelRocketUpgradeCount);
     co_await ChargeUpCar(set->cameraData);
     ++ApplicationManager::playerData().currentLevelRocketUpgradeCount;
     ++ApplicationManager::playerData().rocketUpgradeCount;
@@ -97,7 +92,7 @@ Routine GameManager::RevealRocket() {
 
 Routine GameManager::RevealSlingshot() {
     const Handle<Slingshot> slingshot = level->slingshot;
-    const int tier = ApplicationManager::playerData().slingshotUpgradeCount / kUpgradesPerTier;
+    const int tier = UpgradeTiers::IndexOf(ApplicationManager::playerData().slingshotUpgradeCount);
     Play("camera swoop");
     SetGameState(GameState::MajorUpgrade);
     gameCamera->SetMajorUpgradeParams({}, 0, 45, -10, 5);
