@@ -1,0 +1,89 @@
+/// The second level: 600 m between red mesas. The road crosses a gorge on a bridge, swings right onto a ridge without
+/// rails, from which a careless driver falls, and bends back to the finish.
+
+#include "content/levels/Clouds.h"
+#include "content/levels/LevelDescriptions.h"
+#include "content/levels/TurnZones.h"
+
+namespace vantrel {
+namespace {
+
+using Shape = Landform::Shape;
+using Footing = RoadStretch::Footing;
+
+RoadStyle Road() {
+    return {.width = 12,
+            .surface = Color::Hex(0x6E6272),
+            .markings = Color::Hex(0xFFF3D6),
+            .kerb = Color::Hex(0x18B5B0),
+            .verge = Color::Hex(0xE9B878),
+            .rail = Color::Hex(0xFFF0D8),
+            .post = Color::Hex(0x8A5638),
+            .accent = Color::Hex(0xE8502E),
+            .pierDepth = 34};
+}
+
+GroundStyle Ground() {
+    GroundStyle ground;
+    ground.palette.bands = {
+        {-26, Color::Hex(0xB9704E), Color::Hex(0x93403A), 30}, {-12, Color::Hex(0xDD9254), Color::Hex(0xC65A38), 30},
+        {-3, Color::Hex(0xF2BC72), Color::Hex(0xE07E44), 30},  {6, Color::Hex(0xEEAA60), Color::Hex(0xCC5634), 30},
+        {14, Color::Hex(0xE48E4E), Color::Hex(0xF2B074), 30},  {19, Color::Hex(0xE48E4E), Color::Hex(0xC44C32), 30},
+        {30, Color::Hex(0xEA9C58), Color::Hex(0xE88850), 30},  {42, Color::Hex(0xEEAA60), Color::Hex(0xC8543A), 30},
+    };
+    ground.palette.bandWobble = 0.8f;
+    ground.palette.detail[3] = {Color::Hex(0xF8D496), 0.7f, true};
+    ground.dust = Color::Hex(0xE8A868);
+    ground.width = 220;
+    ground.profile = Curve::Smooth({{0.08f, -0.3f}, {0.3f, 1.5f}, {1, 5}});
+    ground.embankmentSlope = 1.3f;
+    ground.cuttingSlope = 1.8f;
+    ground.ranges = {{Shape::Mesa, 78, 46, 34}};
+    ground.landforms = {
+        {Shape::Mesa, -40, 70, {26, 34}, 20},     {Shape::Mesa, 42, 95, {26, 30}, 24},
+        {Shape::Basin, 0, 172, {130, 30}, 26},    {Shape::Mesa, -34, 255, {26, 40}, 26},
+        {Shape::Mesa, 44, 250, {24, 30}, 17},     {Shape::Basin, 0, 375, {52, 52}, 22, 16},
+        {Shape::Mesa, -32, 490, {24, 40}, 25},    {Shape::Mesa, 34, 510, {24, 40}, 28},
+    };
+    ground.seed = 7;
+    return ground;
+}
+
+SkyStyle Sky() {
+    return {.top = Color::Hex(0x2B9BDE),
+            .horizon = Color::Hex(0xFFE2B8),
+            .bottom = Color::Hex(0xF4C898),
+            .sun = Color::Hex(0xFFE6B8),
+            .sunIntensity = 0.6f,
+            .sunElevation = 42,
+            .sunBearing = -118,
+            .ambientSky = {0.58f, 0.56f, 0.7f},
+            .ambientGround = {0.56f, 0.44f, 0.46f}};
+}
+
+}  // namespace
+
+LevelDescription LevelDescriptions::Canyon() {
+    return {
+        .name = "Canyon",
+        .route = {{0, -1.2f, 90},
+                  {0, -0.4f, 150},
+                  {0, 0, 200},
+                  {4, -1.2f, 260},
+                  {16.5f, -2.4f, 320},
+                  {36, -2, 390},
+                  {54, -3.4f, 460},
+                  {64, -3, 530},
+                  {66, -3, 600}},
+        .road = Road(),
+        .stretches = {{136, true, Footing::Bridge}, {208}, {340, false}, {408}},
+        .ramps = {{.z = 72, .width = 12, .length = 12, .height = 0.8f}, {.z = 520, .width = 12, .height = 1}},
+        .ground = Ground(),
+        .sky = Sky(),
+        .car = CarKind::Pickup,
+        .slingshotForces = {1300, 2000, 6500, 15000, 19000, 23000},
+        .dressings = {TurnZones{}, Clouds{.color = Color::Hex(0xFFF1E0), .altitude = 62, .spacing = 60}},
+    };
+}
+
+}  // namespace vantrel

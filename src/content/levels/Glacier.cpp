@@ -1,0 +1,92 @@
+/// The third level: 750 m down a snowy valley, with three big jumps, the second of them over a crevasse. Deep snow
+/// swallows a car that leaves the road, and drifts reach in from its sides.
+
+#include "content/levels/Clouds.h"
+#include "content/levels/LevelDescriptions.h"
+#include "content/levels/TurnZones.h"
+
+namespace vantrel {
+namespace {
+
+using Shape = Landform::Shape;
+using Footing = RoadStretch::Footing;
+
+RoadStyle Road() {
+    return {.width = 14,
+            .surface = Color::Hex(0x6482B4),
+            .markings = Color::Hex(0xF4FAFF),
+            .kerb = Color::Hex(0xFF5A3C),
+            .verge = Color::Hex(0xDDEBFA),
+            .rail = Color::Hex(0xFF7A3C),
+            .post = Color::Hex(0x44507A),
+            .accent = Color::Hex(0x6A4CE0),
+            .pierDepth = 26};
+}
+
+GroundStyle Ground() {
+    GroundStyle ground;
+    ground.palette.bands = {
+        {-26, Color::Hex(0x3FA0E8), Color::Hex(0x2478D8), 30},
+        {-13, Color::Hex(0xB4E4FA), Color::Hex(0x62C4F4), 30},
+        {-8, Color::Hex(0xE4EEFA), Color::Hex(0xA4DCF8), 36, 0.025f},
+        {8, Color::Hex(0xE8F0FA), Color::Hex(0x9CB4DC), 44, 0.025f},
+        {30, Color::Hex(0xEEF4FC), Color::Hex(0x7482B0), 48, 0.025f},
+        {62, Color::Hex(0xF4F8FF), Color::Hex(0xDCE8FA), 56, 0.025f},
+    };
+    ground.palette.detail[3] = {Color::Hex(0xD2E4F8), 0.7f, true};
+    ground.dust = Color::Hex(0xEAF4FF);
+    ground.width = 240;
+    ground.embankmentSlope = 0.9f;
+    ground.ranges = {{Shape::Hill, 46, 26, 9}, {Shape::Peak, 86, 54, 62}};
+    ground.landforms = {{Shape::Basin, 0, 416, {110, 17}, 22, -6}};
+    ground.seed = 11;
+    return ground;
+}
+
+SkyStyle Sky() {
+    return {.top = Color::Hex(0x2A62D8),
+            .horizon = Color::Hex(0xD4E8FF),
+            .bottom = Color::Hex(0xCFE2FA),
+            .sun = Color::Hex(0xFFE6C0),
+            .sunIntensity = 0.46f,
+            .sunElevation = 36,
+            .sunBearing = -125,
+            .ambientSky = {0.66f, 0.73f, 0.86f},
+            .ambientGround = {0.58f, 0.63f, 0.76f},
+            .bloom = 0.3f};
+}
+
+}  // namespace
+
+LevelDescription LevelDescriptions::Glacier() {
+    return {
+        .name = "Glacier",
+        .route = {{0, -1, 90},
+                  {0, -4.2f, 160},
+                  {-1, -4.4f, 230},
+                  {-6, -2.6f, 300},
+                  {-14, -1.6f, 380},
+                  {-22, -5.4f, 460},
+                  {-29, -6, 535},
+                  {-32, -4.4f, 610},
+                  {-32, -7, 680},
+                  {-32, -6.6f, 750}},
+        .road = Road(),
+        .stretches = {{190, false},
+                      {270},
+                      {388, true, Footing::Bridge},
+                      {408, false, Footing::Gap},
+                      {420, true, Footing::Bridge},
+                      {444}},
+        .ramps = {{.z = 84, .width = 14, .length = 14, .height = 1.1f},
+                  {.z = 392, .width = 14, .length = 16, .height = 1.9f},
+                  {.z = 612, .width = 14, .length = 14, .height = 1.9f}},
+        .ground = Ground(),
+        .sky = Sky(),
+        .car = CarKind::Rally,
+        .slingshotForces = {1400, 2100, 9000, 20000, 24000, 28000},
+        .dressings = {TurnZones{.step = 2}, Clouds{.altitude = 70, .spacing = 50}},
+    };
+}
+
+}  // namespace vantrel
