@@ -13,7 +13,7 @@ constexpr Color kWicker = Color::Hex(0xB07A42);
 
 void DrawBalloon(const ModelBuilder& pen, Color color, Color stripes) {
     constexpr int kGores = 12;
-    const std::vector<Vec2> envelope{{1.1f, 3.4f}, {3.5f, 6.2f},  {5.1f, 8.8f}, {5.4f, 11},
+    const std::vector<Vec2> envelope{{1.1f, 3.4f},  {3.5f, 6.2f},  {5.1f, 8.8f}, {5.4f, 11},
                                      {4.5f, 13.3f}, {2.5f, 14.8f}, {0, 15.3f}};
     const Quat nextGore = Euler(0, 360.0f / kGores, 0);
     for (std::size_t i = 1; i < envelope.size(); ++i) {

@@ -28,8 +28,10 @@ void DrawBody(const ModelBuilder& pen, Color body, Color wings, bool flying) {
 }
 
 void DrawWing(const ModelBuilder& pen, Color wings, float side) {
-    pen.Painted(wings).Scaled({side, 1, 1}).Turned({90, 0, 0}).Extrude(
-        {{0, -0.2f}, {0, 0.2f}, {0.45f, 0.26f}, {0.95f, -0.12f}, {0.45f, -0.14f}}, 0.04f);
+    pen.Painted(wings)
+        .Scaled({side, 1, 1})
+        .Turned({90, 0, 0})
+        .Extrude({{0, -0.2f}, {0, 0.2f}, {0.45f, 0.26f}, {0.95f, -0.12f}, {0.45f, -0.14f}}, 0.04f);
 }
 
 Handle<SceneObject> AddPart(const Handle<SceneObject>& bird, const Model& model, const Vec3& position) {

@@ -40,10 +40,10 @@ GroundStyle Ground() {
     ground.cuttingSlope = 1.8f;
     ground.ranges = {{Shape::Mesa, 78, 46, 34}};
     ground.landforms = {
-        {Shape::Mesa, -40, 70, {26, 34}, 20},     {Shape::Mesa, 42, 95, {26, 30}, 24},
-        {Shape::Basin, 0, 172, {130, 30}, 26},    {Shape::Mesa, -34, 255, {26, 40}, 26},
-        {Shape::Mesa, 44, 250, {24, 30}, 17},     {Shape::Basin, 0, 375, {52, 52}, 22, 16},
-        {Shape::Mesa, -32, 490, {24, 40}, 25},    {Shape::Mesa, 34, 510, {24, 40}, 28},
+        {Shape::Mesa, -40, 70, {26, 34}, 20},  {Shape::Mesa, 42, 95, {26, 30}, 24},
+        {Shape::Basin, 0, 172, {130, 30}, 26}, {Shape::Mesa, -34, 255, {26, 40}, 26},
+        {Shape::Mesa, 44, 250, {24, 30}, 17},  {Shape::Basin, 0, 375, {52, 52}, 22, 16},
+        {Shape::Mesa, -32, 490, {24, 40}, 25}, {Shape::Mesa, 34, 510, {24, 40}, 28},
     };
     ground.seed = 7;
     return ground;

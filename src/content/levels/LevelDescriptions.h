@@ -6,5 +6,7 @@
 namespace vantrel::LevelDescriptions {
 
 LevelDescription Meadow();
+LevelDescription Canyon();
+LevelDescription Glacier();
 
 }  // namespace vantrel::LevelDescriptions

@@ -29,7 +29,7 @@ GroundStyle Ground() {
 LevelDescription LevelDescriptions::Meadow() {
     return {
         .name = "Meadow",
-        .route = {{1, -2.2f, 100}, {2, 0.2f, 170}, {-0.5f, -2.6f, 240}, {-2, -0.2f, 310}, {0, -1.5f, 400}},
+        .route = {{0.8f, -1.9f, 84}, {2, 0.2f, 170}, {-0.5f, -2.6f, 240}, {-2, -0.2f, 310}, {0, -1.5f, 400}},
         // As wide as the road, so that no wheel can miss one and tip the car over.
         .ramps = {{.z = 122, .width = 11, .height = 0.6f}, {.z = 262, .width = 11, .height = 0.8f}},
         .ground = Ground(),
