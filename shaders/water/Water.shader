@@ -1,7 +1,7 @@
 // Opaque toy water for a level, upward-facing grid: rolling waves, drifting glints and the sky at glancing angles.
 //
-// _SHORE: pales towards the banks and foams at them. It reads a terrain's height map, `_BedMap`, which spans the box
-// from `_BedMin` of the size `_BedSize`.
+// _SHORE: pales towards the banks, where surf runs in. It reads `_BedMap`, which the Soundings pass makes from the
+// height map of a terrain that fills the box from `_BedMin` of the size `_BedSize`.
 // _REFLECTION: mirrors `_ReflectionCube` in place of the plain sky.
 @shader "Water/Waves"
 @queue 2100
@@ -16,47 +16,34 @@
 @vector _Flow 0 0 0 0
 @keywords _SHORE _REFLECTION
 
-@pass Forward
-#include "include/Surface.glsl"
-VARYING vec3 worldPosition;
-VARYING vec3 worldNormal;
-VARYING float depth;
-
-@vertex
-#include "terrain/Maps.glsl"
-uniform float _WaveHeight;  // m
-uniform float _WaveLength;  // m
-uniform float _WaveSpeed;   // rad/s
 uniform float _ShoreDepth;  // at which the water has its deep colour, m
-uniform sampler2D _BedMap;
 uniform vec3 _BedMin;
 uniform vec3 _BedSize;
 
-// The height of one train of waves, and its slopes along x and z.
+@pass Forward
+#include "include/Surface.glsl"
+VARYING vec3 worldPosition;
+VARYING vec3 swell;  // the waves' height, and their slopes along x and z
+
+@vertex
+uniform float _WaveHeight;  // m
+uniform float _WaveLength;  // m
+uniform float _WaveSpeed;   // rad/s
+
 vec3 Wave(vec2 point, vec2 wavenumber, float phase) {
     float angle = dot(point, wavenumber) + phase;
     return vec3(sin(angle), cos(angle) * wavenumber);
-}
-
-float DepthAt(vec3 point) {
-#ifdef _SHORE
-    vec2 uv = (point.xz - _BedMin.xz) / _BedSize.xz;
-    if (uv == clamp(uv, 0.0, 1.0)) return point.y - (_BedMin.y + SampleBilinear(_BedMap, uv) * _BedSize.y);
-#endif
-    return _ShoreDepth;
 }
 
 void main() {
     worldPosition = ObjectToWorldPoint(inPosition);
     float wavenumber = 6.2832 / _WaveLength;
     float phase = _Time * _WaveSpeed;
-    vec3 waves = _WaveHeight * (0.6 * Wave(worldPosition.xz, wavenumber * vec2(0.8, 0.6), phase) +
-                                0.4 * Wave(worldPosition.xz, wavenumber * vec2(-1.1, 0.9), phase * 1.3));
+    swell = _WaveHeight * (0.6 * Wave(worldPosition.xz, wavenumber * vec2(0.8, 0.6), phase) +
+                           0.4 * Wave(worldPosition.xz, wavenumber * vec2(-1.1, 0.9), phase * 1.3));
     // Far waves are finer than the grid that carries them, and would open its seams.
-    waves *= 1.0 - smoothstep(35.0, 55.0, distance(worldPosition.xz, _CameraPosition.xz));
-    worldPosition.y += waves.x;
-    worldNormal = vec3(-waves.y, 1.0, -waves.z);
-    depth = DepthAt(worldPosition);
+    swell *= 1.0 - smoothstep(35.0, 55.0, distance(worldPosition.xz, _CameraPosition.xz));
+    worldPosition.y += swell.x;
     gl_Position = WorldToClip(worldPosition);
 }
 
@@ -64,38 +51,77 @@ void main() {
 uniform vec3 _DeepColor;
 uniform vec3 _ShallowColor;
 uniform vec3 _FoamColor;
-uniform float _ShoreDepth;
 uniform float _Reflectivity;
 uniform vec2 _Flow;  // m/s
+uniform sampler2D _BedMap;
 uniform samplerCube _ReflectionCube;
 
-// A triangle wave from 0 to 1: on a software renderer, far cheaper than a sine.
-vec2 Zigzag(vec2 x) { return abs(fract(x) * 2.0 - 1.0); }
+// A smooth wave from -1 to 1 with a period of 1: on a software renderer, far cheaper than a sine.
+vec2 Undulate(vec2 x) {
+    vec2 zigzag = abs(fract(x) * 2.0 - 1.0);
+    return zigzag * zigzag * (6.0 - 4.0 * zigzag) - 1.0;
+}
 
-// Short crests, from two patterns that bend each other as they drift.
-float Glints(vec2 point) {
-    vec2 bend = Zigzag(point.yx * vec2(0.083, 0.061) + _Time * vec2(0.07, -0.05));
-    vec2 crests = Zigzag(point * vec2(0.13, 0.31) + bend * 0.7 + _Time * vec2(0.03, 0.09));
-    return smoothstep(0.74, 0.78, crests.x * crests.y);
+// Two trains of ripples that bend each other as they drift, each from -1 to 1.
+vec2 Ripples(vec2 point) {
+    vec2 bend = Undulate(point.yx * vec2(0.053, 0.071) + _Time * vec2(0.07, -0.05));
+    bend += 0.6 * Undulate((point.xx + point.yy * vec2(0.7, -1.3)) * vec2(0.031, 0.113) + _Time * 0.04);
+    return Undulate(point * vec2(0.12, 0.27) + bend * vec2(0.3, 0.24) + _Time * vec2(0.04, 0.13));
+}
+
+// From 0 at the bank to 1 at the shore depth.
+float Depth() {
+#ifdef _SHORE
+    vec2 uv = (worldPosition.xz - _BedMin.xz) / _BedSize.xz;
+    float sounding = textureLod(_BedMap, uv, 0.0).r;
+    return uv == clamp(uv, 0.0, 1.0) ? sounding : 1.0;
+#else
+    return 1.0;
+#endif
+}
+
+// A white hem along the bank, and lines that run in towards it.
+float Surf(float depth, vec2 ripples) {
+    float metres = depth * _ShoreDepth + 0.05 * ripples.x;
+    float hem = 1.0 - smoothstep(0.24, 0.3, metres + swell.x);
+    float line = Undulate(vec2(metres * 1.5 + _Time * 0.22)).x + 0.12 * ripples.y;
+    return max(hem, 0.75 * smoothstep(0.0, 0.15, line - 0.35 - 0.55 * metres));
 }
 
 void main() {
     vec3 fromEye = worldPosition - _CameraPosition;
     float range = length(fromEye);
-    vec3 normal = normalize(worldNormal);
+    vec2 ripples = Ripples(worldPosition.xz - _Flow * _Time) * clamp(1.25 - range / 200.0, 0.0, 1.0);
+    vec3 normal = normalize(vec3(0.022 * ripples.x - 0.4 * swell.y, 1.0, 0.016 * ripples.y - 0.4 * swell.z));
     vec3 mirrored = reflect(fromEye / range, normal);
+    mirrored.y = abs(mirrored.y);
 #ifdef _REFLECTION
-    vec3 surroundings = textureLod(_ReflectionCube, vec3(mirrored.x, abs(mirrored.y), mirrored.z), 0.0).rgb;
+    vec3 surroundings = textureLod(_ReflectionCube, mirrored, 0.0).rgb;
 #else
-    vec3 surroundings = SkyGradient(abs(mirrored.y));
+    vec3 surroundings = SkyGradient(mirrored.y);
 #endif
-    float glancing = 1.0 - abs(mirrored.y);
 
-    vec3 albedo = mix(_ShallowColor, _DeepColor, clamp(depth / _ShoreDepth, 0.0, 1.0));
-    float glint = Glints(worldPosition.xz - _Flow * _Time) * clamp(1.2 - range / 110.0, 0.0, 1.0);
-    float foam = 1.0 - smoothstep(0.3, 0.36, depth + 0.18 * Zigzag(vec2(_Time * 0.25)).x - 0.3 * glint);
-    albedo = mix(albedo, _FoamColor, max(foam, 0.45 * glint));
-    vec3 color = albedo * Diffuse(normal, 1.0);
-    color = mix(color, surroundings, _Reflectivity * glancing * glancing * glancing * (1.0 - foam));
+    float depth = Depth();
+    float crest = ripples.x + ripples.y;
+    float foam = max(Surf(depth, ripples), 0.4 * smoothstep(1.76, 1.84, crest));
+    vec3 albedo = mix(_ShallowColor, _DeepColor, depth) * (1.0 + 0.025 * crest + 0.25 * swell.x);
+    vec3 color = mix(albedo, _FoamColor, foam) * Diffuse(normal, 1.0);
+
+    float glancing = 1.0 - mirrored.y;
+    color = mix(color, surroundings, _Reflectivity * glancing * glancing * (1.0 - foam));
+    color += _SunColor * (1.2 * smoothstep(0.994, 0.998, dot(mirrored, _SunDirection)));
     outColor = OpaqueOutput(mix(color, SkyGradient(fromEye.y / range), FogAtDistance(range)));
+}
+
+// Eight bits of depth are filtered by every GPU, which the height map's floats are not.
+@pass Soundings
+@state zwrite off, ztest always, cull off
+#include "include/Fullscreen.glsl"
+
+@fragment
+uniform float _WaterLevel;  // world y
+
+void main() {
+    float bed = _BedMin.y + texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0).r * _BedSize.y;
+    outColor = vec4((_WaterLevel - bed) / _ShoreDepth);
 }

@@ -1,0 +1,98 @@
+/// 620 m down a golden valley at dusk, twice across its river and over the lake that it feeds.
+
+#include "content/levels/Clouds.h"
+#include "content/levels/LevelDescriptions.h"
+#include "content/levels/Water.h"
+
+namespace vantrel {
+namespace {
+
+using Shape = Landform::Shape;
+using Footing = RoadStretch::Footing;
+
+constexpr float kRiverLevel = -4;
+
+GroundStyle Ground() {
+    constexpr Color kRock = Color::Hex(0x9A7480);
+    GroundStyle ground;
+    ground.palette.bands = {
+        {kRiverLevel + 0.4f, Color::Hex(0xC8A47C), Color::Hex(0xB08C70)},
+        {kRiverLevel + 1.6f, Color::Hex(0xB4B444), Color::Hex(0xA89044)},
+        {3, Color::Hex(0xD8B440), Color::Hex(0xC08C3C)},
+        {14, Color::Hex(0xE8962E), Color::Hex(0xC06C38), 44},
+        {34, Color::Hex(0xC85A38), kRock, 44},
+        {60, Color::Hex(0x9C5C70), kRock},
+    };
+    ground.palette.bandWobble = 0.6f;
+    ground.palette.detail[3] = {Color::Hex(0xE8862C), 0.7f, true};
+    ground.dust = Color::Hex(0xE8962E);
+    ground.width = 230;
+    ground.profile = Curve::Smooth({{0.1f, -0.2f}, {0.3f, 1.5f}, {1, 9}});
+    ground.ranges = {{Shape::Hill, 56, 32, 17}, {Shape::Peak, 96, 46, 52}};
+    ground.seed = 11;
+    return ground;
+}
+
+River TheRiver() {
+    return {.level = kRiverLevel,
+            .course = {{-120, 44}, {-50, 30}, {0, 23}, {60, 22}, {90, 20}, {124, 0, 18}, {158, -21}, {220, -23},
+                       {280, -22}, {320, -10, 34}, {365, 0, 54}, {410, 10, 34}, {445, 22}, {500, 22}, {530, 0, 18},
+                       {562, -22}, {640, -25}, {740, -40}},
+            .style = {.deep = Color::Hex(0x2C74B4),
+                      .shallow = Color::Hex(0x58C0CC),
+                      .shoreDepth = 2.6f,
+                      .waveHeight = 0.06f,
+                      .reflectivity = 0.6f,
+                      .flow = {0, 1.6f}}};
+}
+
+}  // namespace
+
+LevelDescription LevelDescriptions::Autumn() {
+    return {
+        .name = "Autumn",
+        .route = {{-3, -0.6f, 100},
+                  {-9, -0.2f, 180},
+                  {-7, 1.6f, 260},
+                  {3, -1.2f, 350},
+                  {11, -0.8f, 440},
+                  {9, 0.6f, 530},
+                  {3, -0.5f, 620}},
+        .road = {.width = 12,
+                 .surface = Color::Hex(0x6E6480),
+                 .markings = Color::Hex(0xFFF0D0),
+                 .kerb = Color::Hex(0xD23C32),
+                 .verge = Color::Hex(0xC4A088),
+                 .rail = Color::Hex(0xC88A50),
+                 .post = Color::Hex(0x7C4C38),
+                 .accent = Color::Hex(0x1C8C8C),
+                 .pierDepth = 8},
+        .stretches = {{88, true, Footing::Bridge},
+                      {160, true},
+                      {216, false},
+                      {288, true, Footing::Bridge},
+                      {352, false, Footing::Bridge},
+                      {440, false},
+                      {496, true, Footing::Bridge},
+                      {564, true}},
+        .ramps = {{.z = 176, .width = 12, .height = 0.7f}, {.z = 310, .width = 12, .height = 0.9f}},
+        .ground = Ground(),
+        .sky = {.top = Color::Hex(0x5450B4),
+                .horizon = Color::Hex(0xFFB884),
+                .bottom = Color::Hex(0xE89870),
+                .sun = Color::Hex(0xFFC27C),
+                .sunIntensity = 0.72f,
+                .sunElevation = 17,
+                .sunBearing = 11,
+                .ambientSky = {0.72f, 0.64f, 0.76f},
+                .ambientGround = {0.66f, 0.52f, 0.52f},
+                .fogStart = 90,
+                .fogEnd = 270,
+                .bloom = 0.8f},
+        .car = CarKind::HotRod,
+        .slingshotForces = {1300, 2000, 6500, 15000, 19000, 23000},
+        .dressings = {TheRiver(), Clouds{.color = Color::Hex(0xFFC4B0), .spacing = 48}},
+    };
+}
+
+}  // namespace vantrel
