@@ -119,9 +119,10 @@ void main() {
 #include "include/Fullscreen.glsl"
 
 @fragment
+#include "terrain/Maps.glsl"
 uniform float _WaterLevel;  // world y
 
 void main() {
-    float bed = _BedMin.y + texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0).r * _BedSize.y;
+    float bed = _BedMin.y + SampleBilinear(_MainTex, uv) * _BedSize.y;
     outColor = vec4((_WaterLevel - bed) / _ShoreDepth);
 }

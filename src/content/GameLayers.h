@@ -14,6 +14,7 @@ constexpr int kGroundLayer = 3;
 constexpr int kWaterLayer = 4;  ///< triggers tagged "Water"
 constexpr int kSnowLayer = 5;   ///< triggers tagged "Snowdrift"
 constexpr int kCarLayer = 6;
+constexpr int kBackdropLayer = 7;  ///< clouds and landmarks: what the sea mirrors
 
 Handle<Tag> CarColliderTag();
 Handle<Tag> SlideColliderTag();

@@ -43,6 +43,7 @@ void Clouds::operator()(LevelScene& scene) const {
         const Vec3 road = scene.RoadPoint(z);
         const Vec3 position{road.x + side * random.Range(8.0f, 85.0f), road.y + altitude * random.Range(1.0f, 1.6f), z};
         const auto cloud = scene.Add("Cloud", position, Euler(0, random.Range(-30.0f, 30.0f), 0));
+        cloud->SetLayer(kBackdropLayer);
         cloud->transform().SetLocalScale(Vec3(1, 1.15f, 1) * random.Range(4.5f, 8.0f));
         MeshRenderer::AddTo(*cloud, CloudMesh(random.Range(0, kVariants)), material)->receiveShadows = false;
     }

@@ -8,5 +8,8 @@ namespace vantrel::LevelDescriptions {
 LevelDescription Meadow();
 LevelDescription Canyon();
 LevelDescription Glacier();
+LevelDescription Coast();
+LevelDescription Autumn();
+LevelDescription Starway();
 
 }  // namespace vantrel::LevelDescriptions

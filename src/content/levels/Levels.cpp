@@ -11,7 +11,7 @@ namespace {
 /// In play order.
 std::vector<std::vector<LevelDescription>> Universes() {
     using namespace LevelDescriptions;
-    return {{Meadow(), Canyon(), Glacier()}};
+    return {{Meadow(), Canyon(), Glacier()}, {Coast(), Autumn(), Starway()}};
 }
 
 }  // namespace

@@ -12,13 +12,8 @@ using Footing = RoadStretch::Footing;
 LevelDescription LevelDescriptions::Starway() {
     return {
         .name = "Starway",
-        .route = {{2, -3, 110},
-                  {10, -7, 210},
-                  {9, -2, 320},
-                  {-3, -5, 430},
-                  {-13, -11, 545},
-                  {-9, -6, 665},
-                  {0, -4, 780}},
+        .route =
+            {{2, -3, 110}, {10, -7, 210}, {9, -2, 320}, {-3, -5, 430}, {-13, -11, 545}, {-9, -6, 665}, {0, -4, 780}},
         .road = {.width = 13,
                  .lanes = 4,
                  .surface = Color::Hex(0x241C58),

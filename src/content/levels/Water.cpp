@@ -15,32 +15,25 @@
 namespace vantrel {
 namespace {
 
+constexpr float kSoundingsPerMetre = 1;
 constexpr float kSeaTriggerDepth = 40;  ///< m
 constexpr float kBankRun = 36;          ///< from the water's edge to the rim of what a river digs out, m
 constexpr float kRiverStep = 5;         ///< between two cross-sections of a river's bed, m
 
 /// Tells a water material how deep the terrain lies below it, whenever that has been generated.
-class Soundings : public Component {
-public:
-    Handle<Dorvan::GPUTerrainGenerator> generator;
-    Handle<Material> material;
-
-private:
-    void OnWake() override { generator->OnGenerationComplete.Add(this, &Soundings::Take); }
-
-    void Take(Dorvan::GPUTerrainGenerator::DirtyType /*rebuilt*/) {
-        const Handle<RenderTexture> heights = generator->heightPass->HeightBase();
-        Graphics::Blit(heights, Map(*heights), material, material->FindPass("Soundings"));
-        material->SetTexture("_BedMap", map.Get());
-    }
-
-    Handle<RenderTexture> Map(const Texture& heights) {
-        if (!map) map = CreateOwned<RenderTexture>(RenderTextureDesc{heights.Width(), heights.Height()}, "Soundings");
-        return map.Get();
-    }
-
-    Owned<RenderTexture> map;
-};
+void AddShore(const Handle<Material>& material, const Dorvan::TerrainRig& terrain, float level) {
+    const Bounds land = terrain.generator->WorldBounds();
+    const Vec3 texels = land.Size() * kSoundingsPerMetre;
+    const auto map = Create<RenderTexture>(RenderTextureDesc{CeilToInt(texels.x), CeilToInt(texels.z)}, "Soundings");
+    material->EnableKeyword("_SHORE");
+    material->SetTexture("_BedMap", map);
+    material->SetFloat("_WaterLevel", level);
+    material->SetVector("_BedMin", Vec4(land.Min(), 0));
+    material->SetVector("_BedSize", Vec4(land.Size(), 0));
+    terrain.generator->OnGenerationComplete.Add(&*material, [material, map, heights = terrain.heightPass](auto) {
+        Graphics::Blit(heights->HeightBase(), map, material, material->FindPass("Soundings"));
+    });
+}
 
 void AddSeaTrigger(const LevelScene& scene, float level) {
     const Bounds land = scene.terrain.generator->WorldBounds();
@@ -53,12 +46,15 @@ void AddSeaTrigger(const LevelScene& scene, float level) {
 }
 
 Handle<Mesh> RiverBed(const LevelScene& scene, const River& river) {
-    std::vector<Curve::Key> middles, widths;
+    Curve middle, width;
     for (const River::Reach& reach : river.course) {
-        middles.push_back({reach.z, scene.RoadPoint(reach.z).x + reach.x});
-        widths.push_back({reach.z, reach.width});
+        middle.keys.push_back({reach.z, scene.RoadPoint(reach.z).x + reach.x});
+        width.keys.push_back({reach.z, reach.width});
     }
-    const Curve middle = Curve::Smooth(middles), width = Curve::Smooth(widths);
+    for (std::size_t i = 1; i + 1 < middle.keys.size(); ++i) {
+        const Curve::Key &before = middle.keys[i - 1], &after = middle.keys[i + 1];
+        middle.keys[i].inSlope = middle.keys[i].outSlope = (after.value - before.value) / (after.time - before.time);
+    }
 
     std::vector<ModelBuilder::Ring> sections;
     for (float z = river.course.front().z; z <= river.course.back().z; z += kRiverStep) {
@@ -84,15 +80,7 @@ Handle<Material> WaterStyle::MaterialOver(const LevelScene& scene, float level) 
     material->SetFloat("_WaveHeight", waveHeight);
     material->SetFloat("_Reflectivity", reflectivity);
     material->SetVector("_Flow", Vec4(flow, 0, 0));
-
-    const Bounds land = scene.terrain.generator->WorldBounds();
-    material->EnableKeyword("_SHORE");
-    material->SetFloat("_WaterLevel", level);
-    material->SetVector("_BedMin", Vec4(land.Min(), 0));
-    material->SetVector("_BedSize", Vec4(land.Size(), 0));
-    const auto soundings = scene.Add("Soundings")->AddComponent<Soundings>();
-    soundings->generator = scene.terrain.generator;
-    soundings->material = material;
+    AddShore(material, scene.terrain, level);
     return material;
 }
 
