@@ -44,8 +44,8 @@ GroundStyle Ground() {
 LevelDescription LevelDescriptions::Coast() {
     return {
         .name = "Coast",
-        .route = {{2.5f, 0, 95}, {7, 1.2f, 160}, {5, -0.2f, 230}, {-2, 1, 305}, {-5, -0.2f, 380}, {-4, 0, 450}},
-        .road = {.width = 12,
+        .route = {{1.5f, -0.2f, 95}, {5, 0.6f, 165}, {5, -0.2f, 232}, {0, 0.6f, 305}, {-4, -0.2f, 380}, {-4, 0, 450}},
+        .road = {.width = 10,
                  .surface = Color::Hex(0x7F8CA6),
                  .kerb = Color::Hex(0xFF6B5A),
                  .verge = Color::Hex(0xF6E6C0),
@@ -57,7 +57,7 @@ LevelDescription LevelDescriptions::Coast() {
                       {264, true, Footing::Bridge},
                       {320, false, Footing::Bridge},
                       {380, true}},
-        .ramps = {{.z = 112, .width = 12, .height = 0.7f}, {.z = 272, .width = 12, .height = 0.9f}},
+        .ramps = {{.z = 104, .width = 10, .height = 0.7f}, {.z = 272, .width = 10, .height = 0.9f}},
         .ground = Ground(),
         .sky = {.top = Color::Hex(0x1590F5),
                 .horizon = Color::Hex(0xC4F4FF),
