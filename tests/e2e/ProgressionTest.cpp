@@ -91,6 +91,27 @@ TEST_F(ProgressionTest, OnlyAnAdvertThatIsWatchedDoublesTheReward) {
     }
 }
 
+TEST_F(ProgressionTest, AFinishPaysAndUnlocksTheNextLevel) {
+    Boot(FullyUpgraded(0));
+    const Json firstScene = state["scene"];
+    FinishARun();
+    const int64_t reward = state["run"]["reward"];
+    EXPECT_NEAR(WaitUntil("the celebration", [&] { return Shows("LevelCompleteScreen"); }), 3, 0.1f);
+    WaitUntil("the present income", [&] { return ShowsText("x2.4"); });
+    WaitUntil("the doubled income", [&] { return ShowsText("x4.8"); });
+    TapAt(Tap("LevelCompleteScreen/Next"));
+    WaitForControl("UniversesScreen/Next");
+    EXPECT_FALSE(CanPress("UniversesScreen/Back"));
+    TapAt(Tap("UniversesScreen/Next"));
+    WaitForControl("UpgradeScreen/Play");
+
+    EXPECT_NE(state["scene"], firstScene);
+    EXPECT_EQ(Player("levelIndex"), 1);
+    EXPECT_EQ(Player("coinCount"), 10 + reward);
+    WaitUntil(
+        "the new income in the shop", [&] { return ShowsText("x4.8"); }, 1);
+}
+
 TEST_F(ProgressionTest, TheLastLevelLeadsToTheNextUniverse) {
     Boot(FullyUpgraded(2));
     FinishARun();
