@@ -2,7 +2,6 @@
 /// full-screen ones. The aim is a median of 14 ms on a software renderer.
 #include <benchmark/benchmark.h>
 
-
 #include "engine/gfx/Camera.h"
 #include "playtest/Playtest.h"
 #include "rendering/look/CameraBloom.h"

@@ -69,9 +69,12 @@ float SunVisibility(vec3 worldPosition, vec3 normal) {
 
 // The static slot's debug views: 1 shows the sun's visibility, 2 the tile's coordinates, 3 the fade.
 vec3 ShadowDebugView(vec3 color, vec3 worldPosition, float visibility) {
+#ifdef DEBUG_VIEWS
     vec3 coordinates = ShadowCoordinates(_StaticShadowMatrix, worldPosition);
     float fade = ShadowFade(ShadowFadeDistance(worldPosition), _StaticShadowFadeEnd, _StaticShadowFadeInvRange);
     vec3 view = _StaticShadowDebugMode == 2.0 ? coordinates : vec3(_StaticShadowDebugMode == 1.0 ? visibility : fade);
-    return _StaticShadowDebugMode == 0.0 ? color : view;
+    if (_StaticShadowDebugMode != 0.0) return view;
+#endif
+    return color;
 }
 #endif

@@ -82,6 +82,12 @@ TEST_F(ShadowTest, AStaticCasterDarkensThePixelBehindItAndNotOneBeside) {
     EXPECT_THAT(WallAt(2), IsColor(kShadowed));
     EXPECT_THAT(WallAt(-2), IsColor(kSunlit));
 
+    map->debugMode = 2;
+    Step();
+    EXPECT_THAT(WallAt(2), IsColor({0.6f, 0.5f, 0.5f})) << "the tile's coordinates";
+    map->debugMode = 0;
+    Step();
+
     wall->receiveShadows = false;
     EXPECT_THAT(WallAt(2), IsColor(kSunlit));
     wall->receiveShadows = true;

@@ -21,18 +21,16 @@ struct Check {
     std::string problems;
 };
 
-void AddChecks(const ShaderSource& source, std::vector<Check>& checks) {
-    for (int pass = 0; pass < std::ssize(source.passes); ++pass) {
-        for (uint32_t keywords = 0; keywords < 1U << source.keywords.size(); ++keywords) {
-            const auto add = [&](ShaderStage stage, bool instanced) {
-                const std::vector<std::string> defines = source.Defines(keywords, instanced);
-                checks.push_back({fmt::format("\"{}\", pass {} [{}]", source.name, pass, fmt::join(defines, " ")),
-                                  stage, source.Assemble(pass, stage, defines)});
-            };
-            for (const ShaderStage stage : source.Stages()) add(stage, false);
-            if (!source.isCompute) add(ShaderStage::Vertex, true);
-        }
+void AddChecks(const ShaderSource& source, int pass, std::vector<Check>& checks) {
+    const auto add = [&](ShaderStage stage, const std::vector<std::string>& defines) {
+        const std::string title = fmt::format("\"{}\", pass {} [{}]", source.name, pass, fmt::join(defines, " "));
+        checks.push_back({title, stage, source.Assemble(pass, stage, defines)});
+    };
+    for (uint32_t keywords = 0; keywords < 1U << source.keywords.size(); ++keywords) {
+        for (const ShaderStage stage : source.Stages()) add(stage, source.Defines(keywords, false));
+        if (!source.isCompute) add(ShaderStage::Vertex, source.Defines(keywords, true));
     }
+    if (!source.isCompute) add(ShaderStage::Fragment, {std::string(ShaderSource::kDebugViewsDefine)});
 }
 
 /// The validator's complaints about a file; empty when it has none.
@@ -67,7 +65,7 @@ int CheckAllShaders() {
     };
     std::vector<Check> checks;
     for (const ShaderSource& source : ShaderSource::ParseEmbedded([&](const auto& error) { fail(error.what()); })) {
-        AddChecks(source, checks);
+        for (int pass = 0; pass < std::ssize(source.passes); ++pass) AddChecks(source, pass, checks);
     }
     RunChecks(checks);
     for (const Check& check : checks) {

@@ -51,7 +51,7 @@ void AddShadowMaps(LevelScene& scene) {
     }
 
     const auto moving = object->AddComponent<DynamicShadowMap>();
-    moving->mapResolution = 512;
+    moving->mapResolution = 1024;
     moving->shadowDistance = 20;
     moving->bias = 0.001f;
     moving->cameraForwardCenterOffset = 8;

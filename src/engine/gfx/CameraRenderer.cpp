@@ -88,15 +88,15 @@ std::vector<CameraRenderer::Item> CameraRenderer::CollectItems() const {
     const Vec3 eye = camera.transform().Position();
     const auto showsLayer = [&](int layer) { return (camera.cullingMask & MaskOf(layer)) != 0; };
 
-    // Opaque things go from near to far, so that what they hide is never shaded; the others from far to near.
+    // Opaque things go from near to far, so that what they hide is never shaded. They count by their far side, which
+    // puts the ground after what stands on it. The others go from far to near.
     std::vector<Item> items;
     const auto add = [&](Item item, const Handle<Material>& material, const Bounds& bounds) {
         if (!material) return;
         item.queue = material->renderQueue;
-        item.distanceKey = item.queue <= RenderQueue::kLastOpaque ? Distance(eye, bounds.ClosestPoint(eye))
-                                                                  : -Distance(eye, bounds.center);
-        item.size = LengthSquared(bounds.extents);
-        if (!std::isnan(item.distanceKey + item.size)) items.push_back(item);
+        const float distance = Distance(eye, bounds.center);
+        item.distanceKey = item.queue <= RenderQueue::kLastOpaque ? distance + Length(bounds.extents) : -distance;
+        if (!std::isnan(item.distanceKey)) items.push_back(item);
     };
     for (const Handle<Renderer>& handle : Renderer::Enabled()) {
         Renderer& renderer = *handle;
@@ -114,9 +114,8 @@ std::vector<CameraRenderer::Item> CameraRenderer::CollectItems() const {
         if (!showsLayer(layer) || !frustum.Intersects(bounds)) continue;
         add({.receiveShadows = receiveShadows, .call = &call}, call.material, bounds);
     }
-    std::ranges::stable_sort(items, {}, [](const Item& item) {
-        return std::tuple(item.queue, item.sortingOrder, item.distanceKey, item.size);
-    });
+    std::ranges::stable_sort(
+        items, {}, [](const Item& item) { return std::tuple(item.queue, item.sortingOrder, item.distanceKey); });
     return items;
 }
 

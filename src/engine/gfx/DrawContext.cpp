@@ -89,7 +89,7 @@ bool DrawContext::BeginDraw(const Handle<Material>& material, int pass, const Pr
                             const Mat4& matrix, bool instanced) {
     if (!material || !material->GetShader()) return false;
     Shader& shader = *material->GetShader();
-    const Shader::Variant variant{pass, material->KeywordMask(), instanced};
+    const Shader::Variant variant{pass, material->KeywordMask(), instanced, debugViews};
     GlProgram* program = shader.Program(variant);
     if (!program) return false;
 

@@ -39,6 +39,7 @@ public:
     GraphicsStats stats;
     Event<> onDrawOverlay;
     bool drawingEnabled = true;
+    bool debugViews = false;
 
     GlName emptyVertexArray = GlName::Generate(GlName::Kind::VertexArray);
     GlName streamVertexArray = GlName::Generate(GlName::Kind::VertexArray);

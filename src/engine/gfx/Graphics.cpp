@@ -165,6 +165,10 @@ bool IsDrawingEnabled() {
     return DrawContext::Current().drawingEnabled;
 }
 
+void SetDebugViewsEnabled(bool enabled) {
+    DrawContext::Current().debugViews = enabled;
+}
+
 Bitmap CaptureScreen() {
     GraphicsSystem::DrawFrame();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

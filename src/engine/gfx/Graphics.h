@@ -87,6 +87,9 @@ Event<>& OnDrawOverlay();
 void SetDrawingEnabled(bool enabled);
 bool IsDrawingEnabled();
 
+/// While on, shaders are compiled with DEBUG_VIEWS defined, so that their diagnostic views cost nothing otherwise.
+void SetDebugViewsEnabled(bool enabled);
+
 /// Draws the cameras and the overlay as things stand now, and returns the screen as RGB8.
 Bitmap CaptureScreen();
 

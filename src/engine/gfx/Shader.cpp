@@ -43,7 +43,8 @@ GlProgram* Shader::Program(const Variant& variant) {
     const auto [entry, isNew] = programs.try_emplace(variant);
     if (!isNew) return entry->second.get();
     try {
-        const std::vector<std::string> defines = source->Defines(variant.keywords, variant.instanced);
+        std::vector<std::string> defines = source->Defines(variant.keywords, variant.instanced);
+        if (variant.debugViews) defines.emplace_back(ShaderSource::kDebugViewsDefine);
         entry->second = std::make_unique<GlProgram>(*source, variant.pass, defines);
     } catch (const ShaderSyntaxError& error) {
         Log::Error("[Shader] \"{}\", pass {}, does not compile: {}", Name(), variant.pass, error.what());

@@ -20,6 +20,7 @@ public:
         int pass = 0;
         uint32_t keywords = 0;  ///< one bit for each keyword that the shader declares, in their order
         bool instanced = false;
+        bool debugViews = false;
 
         auto operator<=>(const Variant&) const = default;
     };

@@ -31,6 +31,8 @@ enum class ShaderStage { Vertex, Fragment, Compute };
 /// One .shader or .compute file.
 class ShaderSource {
 public:
+    static constexpr std::string_view kDebugViewsDefine = "DEBUG_VIEWS";
+
     /// A line of GLSL and where it came from.
     struct Line {
         std::string text;

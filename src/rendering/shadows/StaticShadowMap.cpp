@@ -19,6 +19,14 @@ const SlotGlobals& GlobalsOf(StaticShadowMap::StaticShadowSlot slot) {
     return slot == StaticShadowMap::StaticShadowSlot::Primary ? primary : secondary;
 }
 
+void PushDebugMode(StaticShadowMap::StaticShadowSlot slot, int mode) {
+    using enum StaticShadowMap::StaticShadowSlot;
+    PropertyBlock& globals = ShaderGlobals();
+    globals.SetFloat(GlobalsOf(slot).debugMode, static_cast<float>(mode));
+    Graphics::SetDebugViewsEnabled(globals.GetFloat(GlobalsOf(Primary).debugMode) != 0 ||
+                                   globals.GetFloat(GlobalsOf(Secondary).debugMode) != 0);
+}
+
 const StartupHook safeDefaults(StaticShadowMap::EnsureSafeDefaults);
 
 struct MergeAnnouncements {
@@ -46,7 +54,7 @@ void StaticShadowMap::EnsureSafeDefaults() {
 
 void StaticShadowMap::PushSafeDefaults(StaticShadowSlot slot) {
     GlobalsOf(slot).PushIdle();
-    ShaderGlobals().SetFloat(GlobalsOf(slot).debugMode, 0);
+    PushDebugMode(slot, 0);
 }
 
 void StaticShadowMap::OnEnable() {
@@ -111,7 +119,7 @@ void StaticShadowMap::PushGlobals() const {
     const SlotGlobals& slot = GlobalsOf(staticShadowSlot);
     const Tile& tile = state.tiles[static_cast<size_t>(state.activeTileIndex)];
     ShaderGlobals().SetTexture(slot.map, tile.rt);
-    ShaderGlobals().SetFloat(slot.debugMode, static_cast<float>(debugMode));
+    PushDebugMode(staticShadowSlot, debugMode);
     slot.Push({tile.vp, bias, shadowStrength, worldSize / 2, fadeRange, state.lightForward});
 }
 
