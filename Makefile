@@ -1,7 +1,7 @@
 # Shortcuts over the CMake presets. Each target first installs whatever packages.txt lists and the machine lacks.
 # ARGS goes to the program that a target runs: make play ARGS='--size 720x1280', make test ARGS='-R Save'.
 
-.PHONY: build play test bench packages clean
+.PHONY: build play test bench campaign sweep sheets packages clean
 
 JOBS ?= $(shell nproc)
 RELEASE := build/release
@@ -21,6 +21,19 @@ test: $(RELEASE)/build.ninja
 bench: $(RELEASE)/build.ninja
 	$(COMPILE) vantrel-bench
 	$(RELEASE)/bench/vantrel-bench $(ARGS)
+
+campaign: $(RELEASE)/build.ninja
+	$(COMPILE) vantrel-campaign
+	$(RELEASE)/vantrel-campaign play $(ARGS)
+
+sweep: $(RELEASE)/build.ninja
+	$(COMPILE) vantrel-campaign
+	$(RELEASE)/vantrel-campaign sweep $(ARGS)
+
+sheets: $(RELEASE)/build.ninja
+	$(COMPILE) vantrel-campaign
+	$(RELEASE)/vantrel-campaign sheets build/sheets $(ARGS)
+	$(RELEASE)/vantrel-campaign cars build/sheets $(ARGS)
 
 $(RELEASE)/build.ninja: | packages
 	cmake --preset release

@@ -17,20 +17,7 @@ protected:
         WaitForState("Upgrade");
     }
 
-    /// Steers for the road ahead until the finish.
-    void FinishARun() {
-        Launch();
-        const Vec2 thumb(100, 300);
-        Observe(game->Down(thumb));
-        while (state["state"] == "Flight") {
-            const float heading =
-                state["car"]["position"][0].get<float>() + state["car"]["velocity"][0].get<float>() / 2;
-            Observe(
-                game->Move(thumb + Vec2(Clamp(20 * (state["run"]["ahead"][0].get<float>() - heading), -60, 60), 0)));
-        }
-        Observe(game->Up());
-        ASSERT_EQ(state["state"], "Completed") << state["run"];
-    }
+    void FinishARun() { ASSERT_EQ(PlayRun().ending, Ending::Finished); }
 
     static Json FullyUpgraded(int levelIndex) {
         return {{"levelIndex", levelIndex},

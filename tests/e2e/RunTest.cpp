@@ -8,11 +8,6 @@ namespace {
 
 class RunTest : public GameTest {
 protected:
-    Vec3 CarVector(const char* name) const {
-        const Json& vector = state["car"][name];
-        return {vector[0].get<float>(), vector[1].get<float>(), vector[2].get<float>()};
-    }
-
     /// Holds the joystick over for a while; positive is to the right.
     void Steer(float pixels, float seconds) {
         const Vec2 rest(270, 300);

@@ -1,19 +1,6 @@
 #include "support/EngineTest.h"
 
-#include <cstdlib>
-
 namespace vantrel {
-
-TemporaryFolder::TemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "vantrel-test-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot create " + pattern);
-    path = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-}
 
 EngineTest::EngineTest() {
     options.dataFolder = dataFolder.Path();

@@ -10,24 +10,11 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Resources.h"
+#include "engine/platform/TemporaryFolder.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
 
 namespace vantrel {
-
-/// An empty folder that is removed, with its contents, when this is destroyed.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    ~TemporaryFolder();
-
-    const std::filesystem::path& Path() const { return path; }
-
-private:
-    std::filesystem::path path;
-};
 
 /// Gives each test a fresh, headless engine with an empty scene and an empty data folder. The test fails when an
 /// object leaks, or when a warning or an error is logged that it did not take.

@@ -13,6 +13,7 @@
 #include "game/run/GameManager.h"
 #include "game/run/Level.h"
 #include "game/screens/LoadingScreen.h"
+#include "game/screens/UpgradeScreen.h"
 #include "game/screens/Viewport.h"
 #include "game/services/LocalAdverts.h"
 #include "game/services/RateDialog.h"
@@ -44,11 +45,9 @@ float DistanceAlong(Track& track, const Vec3& point) {
 }
 
 /// Past its end the road is taken to go straight on.
-Vec3 RoadAhead(const Level& level, const Vec3& point) {
-    if (!level.track) return point + kForward * kLookAhead;
-    const float distance = DistanceAlong(*level.track, point) + kLookAhead;
-    const TrackPathSampler::Sample sample = level.track->GetSampledDataAtDistance(distance);
-    return sample.position + sample.direction * std::max(distance - level.track->GroundLength(), 0.0f);
+Vec3 RoadCentre(Track& track, float distance) {
+    const TrackPathSampler::Sample sample = track.GetSampledDataAtDistance(distance);
+    return sample.position + sample.direction * std::max(distance - track.GroundLength(), 0.0f);
 }
 
 Json ReportCar(const Car& car) {
@@ -57,14 +56,30 @@ Json ReportCar(const Car& car) {
     return {{"position", ToArray(position)},
             {"velocity", ToArray(car.rb->LinearVelocity())},
             {"up", ToArray(car.transform().Up())},
+            {"grounded", car.isGrounded || car.isBodyGrounded},
+            {"inWater", car.isInWater},
+            {"inSnow", car.isInSnow},
             {"screen", camera ? ToArray(Vec2(camera->WorldToScreenPoint(position))) : Json()}};
 }
 
 Json ReportRun(const GameManager& run) {
+    const Vec3 car = run.car->transform().Position();
+    const Handle<Track> track = run.level->track;
+    const float along = track ? DistanceAlong(*track, car) : 0;
+    const auto road = [&](float lead) {
+        return ToArray(track ? RoadCentre(*track, along + lead) : car + kForward * lead);
+    };
     return {{"distance", JsonHelper::ToJson(run.maxDistanceTravelled)},
             {"length", JsonHelper::ToJson(run.level->Length())},
             {"reward", run.coinReward},
-            {"ahead", ToArray(RoadAhead(*run.level, run.car->transform().Position()))}};
+            {"road", road(0)},
+            {"ahead", road(kLookAhead)}};
+}
+
+Json ReportPrices() {
+    return {{"Car", UpgradeScreen::GetCarUpgradePrice()},
+            {"Slingshot", UpgradeScreen::GetSlingshotUpgradePrice()},
+            {"Income", UpgradeScreen::GetIncomeUpgradePrice()}};
 }
 
 std::string ClassOf(const Object& object) {
@@ -103,6 +118,7 @@ Json ReportGame() {
             {"scene", SceneManager::ActiveSceneName()},
             {"state", run ? Json(ToString(run->gameState())) : Json()},
             {"player", JsonHelper::ToJson(ApplicationManager::playerData())},
+            {"prices", ReportPrices()},
             {"car", hasCar ? ReportCar(*run->car) : Json()},
             {"run", hasCar ? ReportRun(*run) : Json()},
             {"screens", ReportScreens()},
