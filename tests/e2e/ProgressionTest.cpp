@@ -17,7 +17,14 @@ protected:
         WaitForState("Upgrade");
     }
 
-    void FinishARun() { ASSERT_EQ(PlayRun().ending, Ending::Finished); }
+    /// Tries until a run gets home, which even the best car does not every time. Returns the coins held before it is paid.
+    int64_t FinishARun() {
+        for (int tries = 1; PlayRun().ending != Ending::Finished; ++tries) {
+            if (tries == 15) throw std::runtime_error("No run reached the finish.");
+            Retry();
+        }
+        return Player("coinCount");
+    }
 
     static Json FullyUpgraded(int levelIndex) {
         return {{"levelIndex", levelIndex},
@@ -81,7 +88,7 @@ TEST_F(ProgressionTest, OnlyAnAdvertThatIsWatchedDoublesTheReward) {
 TEST_F(ProgressionTest, AFinishPaysAndUnlocksTheNextLevel) {
     Boot(FullyUpgraded(0));
     const Json firstScene = state["scene"];
-    FinishARun();
+    const int64_t purse = FinishARun();
     const int64_t reward = state["run"]["reward"];
     EXPECT_NEAR(WaitUntil("the celebration", [&] { return Shows("LevelCompleteScreen"); }), 3, 0.1f);
     WaitUntil("the present income", [&] { return ShowsText("x2.4"); });
@@ -94,17 +101,16 @@ TEST_F(ProgressionTest, AFinishPaysAndUnlocksTheNextLevel) {
 
     EXPECT_NE(state["scene"], firstScene);
     EXPECT_EQ(Player("levelIndex"), 1);
-    EXPECT_EQ(Player("coinCount"), 10 + reward);
-    WaitUntil(
-        "the new income in the shop", [&] { return ShowsText("x4.8"); }, 1);
+    EXPECT_EQ(Player("coinCount"), purse + reward);
+    EXPECT_TRUE(ShowsText("x4.8"));
 }
 
 TEST_F(ProgressionTest, TheLastLevelLeadsToTheNextUniverse) {
     Boot(FullyUpgraded(2));
-    FinishARun();
+    const int64_t purse = FinishARun();
     Tap("UniverseCompleteScreen/Next");
     EXPECT_EQ(timesPlayed["glissando 1"], 1);
-    EXPECT_EQ(Player("coinCount"), 10) << "coins do not outlast a universe, so none are paid";
+    EXPECT_EQ(Player("coinCount"), purse) << "coins do not outlast a universe, so none are paid";
     WaitForControl("UniversesScreen/Next");
     EXPECT_TRUE(ShowsText("UNIVERSE 2"));
     EXPECT_FALSE(ShowsText("UNIVERSE 1"));
