@@ -17,7 +17,8 @@ protected:
         WaitForState("Upgrade");
     }
 
-    /// Tries until a run gets home, which even the best car does not every time. Returns the coins held before it is paid.
+    /// Tries until a run gets home, which even the best car does not every time. Returns the coins held before it is
+    /// paid.
     int64_t FinishARun() {
         for (int tries = 1; PlayRun().ending != Ending::Finished; ++tries) {
             if (tries == 15) throw std::runtime_error("No run reached the finish.");
@@ -90,7 +91,8 @@ TEST_F(ProgressionTest, AFinishPaysAndUnlocksTheNextLevel) {
     const Json firstScene = state["scene"];
     const int64_t purse = FinishARun();
     const int64_t reward = state["run"]["reward"];
-    EXPECT_NEAR(WaitUntil("the celebration", [&] { return Shows("LevelCompleteScreen"); }), 3, 0.1f);
+    // The player looks up only a few times a second, and so sees the finish a little late.
+    EXPECT_NEAR(WaitUntil("the celebration", [&] { return Shows("LevelCompleteScreen"); }), 3, 0.4f);
     WaitUntil("the present income", [&] { return ShowsText("x2.4"); });
     WaitUntil("the doubled income", [&] { return ShowsText("x4.8"); });
     TapAt(Tap("LevelCompleteScreen/Next"));

@@ -198,7 +198,7 @@ void AddCoinsScreen(const Node& parent) {
 
 void AddMajorUpgradeScreen(const Node& parent) {
     MajorUpgradeScreen& screen = AddScreen<MajorUpgradeScreen>(parent);
-    screen.messageText = AddLabel(NodeOf(screen), "Message", "", 54, {kBottom, {0, 160}, {400, 130}}, kGoldColor);
+    screen.messageText = AddLabel(NodeOf(screen), "Message", "", 54, {kTop, {0, -170}, {400, 130}}, kGoldColor);
     screen.messageText->wrap = true;
     AddSpring(screen.messageText->object(), 4);
 }
