@@ -14,6 +14,7 @@ namespace vantrel {
 
 struct LevelScene;
 class Mesh;
+class SceneObject;
 
 enum class RoadSide { Both, Left, Right };
 
@@ -79,6 +80,9 @@ struct Row {
 
     void operator()(LevelScene& scene) const;
 };
+
+/// Gives an object the box that the car hits.
+void AddSolid(SceneObject& object, const Bounds& solid);
 
 /// The `solid` of a tree or a post.
 inline Bounds Trunk(float radius, float height) {

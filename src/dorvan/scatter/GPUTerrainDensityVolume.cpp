@@ -1,6 +1,7 @@
 #include "dorvan/scatter/GPUTerrainDensityVolume.h"
 
 #include "dorvan/scatter/GPUTerrainGrassSystem.h"
+#include "dorvan/scatter/GPUTerrainHybridScatterer.h"
 #include "engine/gfx/DebugDraw.h"
 #include "engine/physics/Collider.h"
 
@@ -28,6 +29,7 @@ Bounds GPUTerrainDensityVolume::GetWorldBounds() const {
 }
 
 void GPUTerrainDensityVolume::NotifyParent() const {
+    if (const auto scatterer = object().GetComponentInParent<GPUTerrainHybridScatterer>()) return scatterer->Refresh();
     if (const auto grass = object().GetComponentInParent<GPUTerrainGrassSystem>()) grass->Refresh();
 }
 

@@ -1,6 +1,7 @@
 #include "dorvan/scatter/GPUTerrainGrassSystem.h"
 
 #include "dorvan/scatter/GPUTerrainDensityVolume.h"
+#include "dorvan/scatter/TerrainBinding.h"
 #include "dorvan/terrain/GPUTerrainDetailPass.h"
 #include "dorvan/terrain/GPUTerrainHeightPass.h"
 #include "dorvan/terrain/TerrainMaps.h"
@@ -118,23 +119,11 @@ GPUTerrainGrassSystem::GrassBatch GPUTerrainGrassSystem::CreateBatch(
     return batch;
 }
 
-void GPUTerrainGrassSystem::BindTerrain(int kernel) const {
-    const GPUTerrainHeightPass& heightPass = *generator->heightPass;
-    const Bounds box = generator->WorldBounds();
-    computeShader->SetTexture(kernel, "_DensityMap", generator->detailPass->OutputTexture());
-    computeShader->SetTexture(kernel, "_HeightMap", heightPass.HeightBase());
-    computeShader->SetTexture(kernel, "_NormalMap", heightPass.NormalBase());
-    computeShader->SetVector("_GlobalBoundsMin", box.Min());
-    computeShader->SetVector("_GlobalBoundsSize", box.Size());
-    computeShader->SetFloat("_BaseHeight", box.Min().y);
-    computeShader->SetFloat("_HeightRange", heightPass.captureHeight);
-}
-
 void GPUTerrainGrassSystem::Sow(const GrassBatch& batch) const {
     ComputeShader& shader = *computeShader;
     const Vec3 size = batch.worldBounds.Size();
     const int generate = shader.FindKernel("CSGenerate");
-    BindTerrain(generate);
+    BindTerrain(shader, generate, *generator, "_HeightRange");
     shader.SetVector("_GenBoundsMin", batch.worldBounds.Min());
     shader.SetVector("_GenBoundsSize", size);
     shader.SetVector("_ChannelWeights", batch.volumeSettings->ChannelWeights());

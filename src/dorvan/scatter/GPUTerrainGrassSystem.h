@@ -99,7 +99,6 @@ private:
     float Spacing() const { return std::max(spacing, kMinSpacing); }
 
     GrassBatch CreateBatch(const Handle<GPUTerrainDensityVolume>& volume) const;
-    void BindTerrain(int kernel) const;
     void Sow(const GrassBatch& batch) const;
     void Cull(const GrassBatch& batch, const Frustum& frustum, const Vec3& eye) const;
     void BindLook(PropertyBlock& properties) const;

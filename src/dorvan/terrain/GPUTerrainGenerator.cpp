@@ -2,6 +2,9 @@
 
 #include "dorvan/cache/LevelCacheRegistry.h"
 #include "dorvan/scatter/GPUTerrainGrassSystem.h"
+#include "dorvan/scatter/GPUTerrainHybridScatterer.h"
+#include "dorvan/scatter/GPUTerrainPathScatterer.h"
+#include "dorvan/scatter/GPUTerrainRendererCombiner.h"
 #include "dorvan/terrain/ActiveOf.h"
 #include "dorvan/terrain/GPUTerrainDetailPass.h"
 #include "dorvan/terrain/GPUTerrainHeightPass.h"
@@ -22,6 +25,7 @@ void GPUTerrainGenerator::OnDisable() {
     if (detailPass) detailPass->OnPassUpdated.Remove(this, &GPUTerrainGenerator::OnDetailPassUpdated);
     updateScheduled = false;
     pendingDirtyFlags = DirtyType::None;
+    ReleaseSingleMeshMergedRoots();
 }
 
 void GPUTerrainGenerator::OnDrawAids(bool selected) {
@@ -37,6 +41,9 @@ void GPUTerrainGenerator::AutoPopulate() {
     heightPass = object().GetComponentInChildren<GPUTerrainHeightPass>();
     meshPasses = object().GetComponentsInChildren<GPUTerrainMeshSystem>(kIncludeInactive);
     grassSystems = object().GetComponentsInChildren<GPUTerrainGrassSystem>(kIncludeInactive);
+    scatterers = object().GetComponentsInChildren<GPUTerrainHybridScatterer>(kIncludeInactive);
+    pathScatterers = object().GetComponentsInChildren<GPUTerrainPathScatterer>(kIncludeInactive);
+    rendererCombiners = object().GetComponentsInChildren<GPUTerrainRendererCombiner>(kIncludeInactive);
     placers = object().GetComponentsInChildren<GPUTerrainObjectPlacer>(kIncludeInactive);
 }
 
@@ -60,10 +67,18 @@ void GPUTerrainGenerator::Initialize() {
 void GPUTerrainGenerator::InitializeRuntime() {
     LevelCacheRegistry::RetainOnly(object().SceneName());
     postGenerationFinalizationDone = false;
+    ResetStaticBatching();
+    ResetSingleMeshMerge();
     pendingDirtyFlags = DirtyType::None;
     updateScheduled = false;
 
     ExecutePipeline(DirtyType::All, /*forceImmediateVisuals=*/true);
+    for (const auto& scatterer : scatterers) {
+        if (scatterer) scatterer->InitializeRuntime();
+    }
+    for (const auto& scatterer : pathScatterers) {
+        if (scatterer) scatterer->InitializeRuntime();
+    }
     StartRoutine(FinalizeAfterCoreReady());
 }
 
@@ -87,15 +102,19 @@ void GPUTerrainGenerator::UpdateVisuals(const Handle<RenderTexture>& detailMap, 
                              heightPass->captureHeight, /*buildCollider=*/Time::IsPlaying(), forceImmediate,
                              /*ignoreRuntimeCache=*/false);
     }
+    for (const auto& scatterer : ActiveOf(scatterers)) scatterer->GenerateVisuals();
     for (const auto& grass : ActiveOf(grassSystems)) grass->Refresh();
 }
 
 bool GPUTerrainGenerator::IsCoreReady() const {
-    return std::ranges::none_of(ActiveOf(meshPasses), [](const auto& meshPass) { return meshPass->IsAsyncPending(); });
+    return std::ranges::none_of(ActiveOf(meshPasses),
+                                [](const auto& meshPass) { return meshPass->IsAsyncPending(); }) &&
+           std::ranges::none_of(ActiveOf(pathScatterers), [](const auto& row) { return row->IsCombinePending(); });
 }
 
 bool GPUTerrainGenerator::IsReady() const {
-    return IsCoreReady() && postGenerationFinalizationDone;
+    return IsCoreReady() && postGenerationFinalizationDone &&
+           std::ranges::all_of(ActiveOf(rendererCombiners), [](const auto& combiner) { return combiner->IsReady(); });
 }
 
 Routine GPUTerrainGenerator::WaitForReady(float timeoutSeconds) {
@@ -112,11 +131,6 @@ Routine GPUTerrainGenerator::WaitForReady(float timeoutSeconds) {
 
 Routine GPUTerrainGenerator::WaitForCoreReady() {
     while (!IsCoreReady()) co_await NextFrame();
-}
-
-Routine GPUTerrainGenerator::FinalizeAfterCoreReady() {
-    co_await WaitForCoreReady();
-    postGenerationFinalizationDone = true;
 }
 
 }  // namespace vantrel::Dorvan

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "dorvan/cache/LevelCacheKey.h"
+#include "dorvan/scatter/MergedOutput.h"
 #include "engine/math/Geometry.h"
 
 namespace vantrel {
@@ -20,12 +21,17 @@ class GPUTerrainMeshSystem;
 class GPUTerrainObjectPlacer;
 class GPUTerrainPathScatterer;
 class GPUTerrainRendererCombiner;
+struct SingleMeshMergeEntry;
+
+namespace Consolidation {
+struct Input;
+}
 
 /// The root of one piece of procedural terrain. It owns a box on the world's axes, and decides when and in what order
 /// the passes that fill it run. It only refers to them: each is a component with a life of its own.
 ///
 /// In the game it builds once, inside `Initialize`, and is ready when the scatter has been consolidated.
-class GPUTerrainGenerator : public Component, public IRuntimeCacheKeyProvider {
+class GPUTerrainGenerator : public Component, public IRuntimeCacheKeyProvider, public GeneratorMergeEvents {
 public:
     /// What a run rebuilds. Each step brings the later ones with it: detail map, height and normal maps, visuals.
     enum class DirtyType { None = 0, Detail = 1, Height = 2, Visuals = 4, All = 7 };
@@ -74,6 +80,16 @@ public:
     /// Fills the references to the passes from this object and its descendants.
     void AutoPopulate();
 
+    /// The two consolidations of the scatter. Each runs only while playing, and once a build unless it is reset.
+    void CombineStaticBatches();
+    void MergeIntoSingleMeshes();
+    Routine CombineStaticBatchesAfterReady();
+    Routine MergeIntoSingleMeshesAfterReady();
+    void ResetStaticBatching() { staticBatchingDone = false; }
+    void ResetSingleMeshMerge() { singleMeshMergeDone = false; }
+    /// The objects that `MergeIntoSingleMeshes` has put in the place of the scatterers'.
+    const std::vector<Handle<SceneObject>>& MergedSingleRoots() const { return mergedSingleRoots.Roots(); }
+
     const std::string& RuntimeCacheGuid() const override { return runtimeCacheGuid; }
     int ExecutionOrder() const override { return -100; }
 
@@ -93,10 +109,16 @@ private:
     void UpdateVisuals(const Handle<RenderTexture>& detailMap, bool forceImmediate);
     Routine WaitForCoreReady();
     Routine FinalizeAfterCoreReady();
+    SingleMeshMergeEntry AdoptOrMerge(const std::vector<Consolidation::Input>& inputs) const;
+    void ReleaseSingleMeshMergedRoots();
+    void RunRendererCombiners();
 
     DirtyType pendingDirtyFlags = DirtyType::None;
     bool updateScheduled = false;  ///< a build is owed
     bool postGenerationFinalizationDone = true;
+    bool staticBatchingDone = false;
+    bool singleMeshMergeDone = false;
+    Transient<MergedOutput> mergedSingleRoots;
 };
 
 using DirtyType = GPUTerrainGenerator::DirtyType;

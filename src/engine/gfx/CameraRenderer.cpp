@@ -12,6 +12,7 @@ namespace {
 constexpr int kSceneDepthBits = 24;
 
 const PropertyId kReceiveShadows = "_ReceiveShadows";
+const PropertyId kCullDistance = "_CullDistance";
 const PropertyId kGlowInAlpha = "_GlowInAlpha";
 
 Handle<Camera> currentCamera;
@@ -24,6 +25,11 @@ void CopyFramebuffer(const Handle<RenderTexture>& from, RenderTexture& to, GLbit
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
     glDisable(GL_SCISSOR_TEST);
     glBlitFramebuffer(0, 0, to.Width(), to.Height(), 0, 0, to.Width(), to.Height(), buffers, GL_NEAREST);
+}
+
+bool IsOutOfReach(const Material& material, const Bounds& bounds, const Vec3& eye) {
+    const float reach = material.GetFloat(kCullDistance);
+    return reach > 0 && Distance(eye, bounds.ClosestPoint(eye)) > reach;
 }
 
 }  // namespace
@@ -92,7 +98,7 @@ std::vector<CameraRenderer::Item> CameraRenderer::CollectItems() const {
     // puts the ground after what stands on it. The others go from far to near.
     std::vector<Item> items;
     const auto add = [&](Item item, const Handle<Material>& material, const Bounds& bounds) {
-        if (!material) return;
+        if (!material || IsOutOfReach(*material, bounds, eye)) return;
         item.queue = material->renderQueue;
         const float distance = Distance(eye, bounds.center);
         item.distanceKey = item.queue <= RenderQueue::kLastOpaque ? distance + Length(bounds.extents) : -distance;

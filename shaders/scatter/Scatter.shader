@@ -1,0 +1,2 @@
+@shader "Dorvan/InstancedIndirect_VertFrag"
+@import "scatter/ScatterPass.glsl"
