@@ -18,3 +18,11 @@ float ValueNoise(vec2 point) {
     return mix(mix(CellRandom(cell).x, CellRandom(cell + ivec2(1, 0)).x, blend.x),
                mix(CellRandom(cell + ivec2(0, 1)).x, CellRandom(cell + ivec2(1, 1)).x, blend.x), blend.y);
 }
+
+// A smooth wave from -1 to 1 with a period of 1: on a software renderer, far cheaper than a sine.
+vec3 Undulate(vec3 x) {
+    vec3 zigzag = abs(fract(x) * 2.0 - 1.0);
+    return zigzag * zigzag * (6.0 - 4.0 * zigzag) - 1.0;
+}
+vec2 Undulate(vec2 x) { return Undulate(x.xyy).xy; }
+float Undulate(float x) { return Undulate(vec3(x)).x; }

@@ -48,6 +48,7 @@ void main() {
 }
 
 @fragment
+#include "include/Noise.glsl"
 uniform vec3 _DeepColor;
 uniform vec3 _ShallowColor;
 uniform vec3 _FoamColor;
@@ -55,12 +56,6 @@ uniform float _Reflectivity;
 uniform vec2 _Flow;  // m/s
 uniform sampler2D _BedMap;
 uniform samplerCube _ReflectionCube;
-
-// A smooth wave from -1 to 1 with a period of 1: on a software renderer, far cheaper than a sine.
-vec2 Undulate(vec2 x) {
-    vec2 zigzag = abs(fract(x) * 2.0 - 1.0);
-    return zigzag * zigzag * (6.0 - 4.0 * zigzag) - 1.0;
-}
 
 // Two trains of ripples that bend each other as they drift, each from -1 to 1.
 vec2 Ripples(vec2 point) {
@@ -84,7 +79,7 @@ float Depth() {
 float Surf(float depth, vec2 ripples) {
     float metres = depth * _ShoreDepth + 0.05 * ripples.x;
     float hem = 1.0 - smoothstep(0.24, 0.3, metres + swell.x);
-    float line = Undulate(vec2(metres * 1.5 + _Time * 0.22)).x + 0.12 * ripples.y;
+    float line = Undulate(metres * 1.5 + _Time * 0.22) + 0.12 * ripples.y;
     return max(hem, 0.75 * smoothstep(0.0, 0.15, line - 0.35 - 0.55 * metres));
 }
 

@@ -30,6 +30,7 @@ struct RoadStyle {
     Color ramp = Color::Hex(0xFFC425);
     float glow = 0;        ///< self-illumination of the markings and the roadside; about 1 blooms
     float pierDepth = 30;  ///< how far bridges reach down; 0 leaves them floating
+    std::string shader = "Road/Tarmac";
 };
 
 /// How the road is built from `from` up to the next stretch.

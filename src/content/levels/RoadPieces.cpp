@@ -25,7 +25,7 @@ constexpr float kLeastRoadsideGlow = 0.16f;
 Handle<Material> TarmacMaterial(const LevelScene& scene) {
     return scene.Shared<Material>("Tarmac", [&] {
         const RoadStyle& style = scene.description.road;
-        const auto material = Create<Material>("Road/Tarmac", "Tarmac");
+        const auto material = Create<Material>(style.shader, "Tarmac");
         material->SetFloat("_HalfWidth", style.width / 2);
         material->SetFloat("_LaneWidth", style.width / static_cast<float>(style.lanes));
         material->SetColor("_MarkingColor", style.markings);
