@@ -176,22 +176,6 @@ void DrawBridgePylon(const ModelBuilder& pen, Color paint) {
     }
 }
 
-void DrawBunting(const ModelBuilder& pen) {
-    constexpr int kFlags = 12;
-    constexpr float kHalfSpan = 7, kHeight = 12.5f;
-    const auto onString = [](int knot) {
-        const float x = 2 * static_cast<float>(knot) / kFlags - 1;
-        return Vec3(kHalfSpan * x, kHeight - 1.5f * (1 - x * x), 0);
-    };
-    const ModelBuilder poles = pen.MirroredX().At({kHalfSpan, 0, 0});
-    poles.Painted(kCream).At({0, -5, 0}).Cone(0.26f, kHeight + 5, 5, 0.14f);
-    poles.Painted(kSunny).At({0, kHeight + 0.2f, 0}).Sphere(0.4f, 0);
-    for (int i = 0; i < kFlags; ++i) {
-        const Vec3 from = onString(i), to = onString(i + 1);
-        DrawCloth(pen.Painted(kFestive[i % 4]), from, to, (from + to) / 2.0f + 1.4f * kDown);
-    }
-}
-
 void DrawBigWheelStand(const ModelBuilder& pen) {
     for (float z : {-1.8f, 1.8f})
         pen.MirroredX().Painted(kLagoon).Tube({{6, -4, 1.6f * z}, {0, kBigWheelHub, z}}, 0.5f, 5);
@@ -216,13 +200,6 @@ void DrawHull(const ModelBuilder& pen, float length, float beam, float freeboard
         return Outlines::AtDepth({{-half, top}, {half, top}, {0.6f * half, -0.6f}, {-0.6f * half, -0.6f}}, along * length);
     };
     pen.Loft({rib(-0.5f, 0.05f, 1.35f), rib(-0.25f, 0.8f, 1.1f), rib(0.1f, 1, 1), rib(0.5f, 0.7f, 1.05f)});
-}
-
-void DrawSailboat(const ModelBuilder& pen, Color sail) {
-    DrawHull(pen.Painted([](Vec3, Vec3 normal) { return normal.y > 0.7f ? kThatch : kCream; }), 8, 2.8f, 0.9f);
-    pen.Painted(kTimber).At({0, 0, -0.6f}).Cylinder(0.1f, 10.6f, 4);
-    DrawCloth(pen.Painted(sail.Scaled(1.1f)), {0, 10.2f, -0.6f}, {0, 1.7f, -0.6f}, {0.9f, 1.8f, 4});
-    DrawCloth(pen.Painted(kCream.Scaled(1.15f)), {0, 9, -0.7f}, {0, 1.3f, -4}, {0.7f, 1.7f, -0.9f});
 }
 
 void DrawSquareRig(const ModelBuilder& pen, float height) {
@@ -327,20 +304,12 @@ Model BridgePylon(Color paint) {
     return Model::Of("BridgePylon", DrawBridgePylon, paint);
 }
 
-Model Bunting() {
-    return Model::Of("Bunting", DrawBunting);
-}
-
 Model BigWheelStand() {
     return Model::Of("BigWheelStand", DrawBigWheelStand);
 }
 
 Model BigWheel() {
     return Model::Of("BigWheel", DrawBigWheel);
-}
-
-Model Sailboat(Color sail) {
-    return Model::Of("Sailboat", DrawSailboat, sail);
 }
 
 Model Galleon() {

@@ -23,14 +23,11 @@ Model SeaStack(int variant = 0);
 Model SeaArch();
 /// The pylon and the stays of a bridge, astride a road. The stays reach 34 m along it both ways.
 Model BridgePylon(Color paint);
-/// Two poles with a string of pennants, high above a road.
-Model Bunting();
 /// The legs of a fairground wheel, and the wheel, which turns about z on a hub this high.
 constexpr float kBigWheelHub = 16;
 Model BigWheelStand();
 Model BigWheel();
 
-Model Sailboat(Color sail);
 /// A three-master 26 m long, with her bow towards -z.
 Model Galleon();
 Model Buoy();
