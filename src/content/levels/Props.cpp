@@ -25,7 +25,7 @@ Handle<SceneObject> Prop::AddTo(const LevelScene& scene) const {
 }
 
 void Props::operator()(LevelScene& scene) const {
-    for (const Prop& prop : props) prop.AddTo(scene);
+    for (const Prop& prop : props) prop.AddTo(scene)->SetLayer(layer);
 }
 
 }  // namespace vantrel

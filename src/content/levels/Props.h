@@ -31,6 +31,7 @@ struct Prop {
 /// A dressing of landmarks and other things that belong in one particular place.
 struct Props {
     std::vector<Prop> props;
+    int layer = 0;
 
     void operator()(LevelScene& scene) const;
 };

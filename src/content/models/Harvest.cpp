@@ -1,6 +1,7 @@
 #include "content/models/Harvest.h"
 
 #include "content/models/BuildingParts.h"
+#include "content/models/Trees.h"
 #include "engine/math/Random.h"
 
 namespace vantrel::Models {

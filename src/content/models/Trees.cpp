@@ -11,12 +11,6 @@ constexpr Color kCactus = Color::Hex(0x3FA557);
 constexpr Color kStalk = Color::Hex(0x4FA53C);
 constexpr float kRootDepth = 0.8f;  ///< m
 
-/// Lighter and warmer where it faces the sky.
-ModelBuilder Foliage(const ModelBuilder& pen, Color leaves) {
-    const Color shaded = leaves * Color(0.78f, 0.88f, 0.95f), sunlit = leaves * Color(1.16f, 1.08f, 0.95f);
-    return pen.Mottled(0.04f).Painted([=](Vec3, Vec3 normal) { return Lerp(shaded, sunlit, normal.y / 2 + 0.5f); });
-}
-
 void DrawTrunk(const ModelBuilder& pen, float radius, float height) {
     pen.Painted(kBark).At({0, -kRootDepth, 0}).Cone(radius, height + kRootDepth, 5, radius * 0.55f);
 }
@@ -128,6 +122,11 @@ void DrawReeds(const ModelBuilder& pen) {
 }
 
 }  // namespace
+
+ModelBuilder Foliage(const ModelBuilder& pen, Color leaves) {
+    const Color shaded = leaves * Color(0.78f, 0.88f, 0.95f), sunlit = leaves * Color(1.16f, 1.08f, 0.95f);
+    return pen.Mottled(0.04f).Painted([=](Vec3, Vec3 normal) { return Lerp(shaded, sunlit, normal.y / 2 + 0.5f); });
+}
 
 Model Broadleaf(Color leaves, int variant) {
     return Model::Of("Broadleaf", DrawBroadleaf, leaves, variant);

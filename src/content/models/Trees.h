@@ -5,6 +5,9 @@
 
 namespace vantrel::Models {
 
+/// A pen for leaves: lighter and warmer where they face the sky.
+ModelBuilder Foliage(const ModelBuilder& pen, Color leaves);
+
 /// About 7 m tall, with a crown of three lumps.
 Model Broadleaf(Color leaves, int variant = 0);
 /// A broadleaf hung with fruit.
