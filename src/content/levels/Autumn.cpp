@@ -26,7 +26,8 @@ using Footing = RoadStretch::Footing;
 
 constexpr float kRiverLevel = -3.4f;
 constexpr auto kOnRoad = Prop::Footing::Road;
-constexpr Color kGold = Color::Hex(0xFFC42C), kAmber = Color::Hex(0xFF8C20), kCrimson = Color::Hex(0xE8402C), kTeal = Color::Hex(0x18B4C0), kViolet = Color::Hex(0xA050E8);
+constexpr Color kGold = Color::Hex(0xFFC42C), kAmber = Color::Hex(0xFF8C20), kCrimson = Color::Hex(0xE8402C),
+                kTeal = Color::Hex(0x18B4C0), kViolet = Color::Hex(0xA050E8);
 
 GroundStyle Ground() {
     constexpr Color kRock = Color::Hex(0x9A7480);
@@ -51,7 +52,10 @@ GroundStyle Ground() {
 
 River TheRiver() {
     return {.level = kRiverLevel,
-            .course = {{-130, 70, 20}, {-70, 52, 30}, {-30, 33, 32}, {10, 23},
+            .course = {{-130, 70, 20},
+                       {-70, 52, 30},
+                       {-30, 33, 32},
+                       {10, 23},
                        {60, 22},
                        {90, 20},
                        {124, 0, 18},
@@ -76,7 +80,8 @@ River TheRiver() {
 }
 
 void Plant(LevelScene& scene) {
-    scene.terrain.generator->staticBatchingStrategy = Dorvan::GPUTerrainGenerator::StaticBatchingStrategy::SingleMeshMerge;
+    scene.terrain.generator->staticBatchingStrategy =
+        Dorvan::GPUTerrainGenerator::StaticBatchingStrategy::SingleMeshMerge;
     const Vec2 dryLand(kRiverLevel + 1, 46);
     Scatter{.name = "Woods",
             .prototypes = {{.mesh = Broadleaf(kGold, 0).SharedMesh(), .weight = 3, .scale = {0.9f, 1.4f}},
@@ -158,8 +163,15 @@ MovingProps OnTheWater() {
 }
 
 Kites TheKites() {
-    return {{{-40, 22, 14, kTeal}, {62, 10, 18, kTeal}, {86, -12, 24, kViolet, kGold}, {196, 11, 18, kCrimson, kGold},
-             {300, 13, 21, kTeal, kGold}, {330, -15, 24, kViolet}, {420, -12, 20, kCrimson}, {452, 12, 22, kTeal}, {580, -11, 20, kViolet, kGold}}};
+    return {{{-40, 22, 14, kTeal},
+             {62, 10, 18, kTeal},
+             {86, -12, 24, kViolet, kGold},
+             {196, 11, 18, kCrimson, kGold},
+             {300, 13, 21, kTeal, kGold},
+             {330, -15, 24, kViolet},
+             {420, -12, 20, kCrimson},
+             {452, 12, 22, kTeal},
+             {580, -11, 20, kViolet, kGold}}};
 }
 
 }  // namespace
@@ -182,7 +194,8 @@ LevelDescription LevelDescriptions::Autumn() {
                  .rail = Color::Hex(0xC88A50),
                  .post = Color::Hex(0x7C4C38),
                  .accent = Color::Hex(0x1C8C8C),
-                 .pierDepth = 8, .shader = "Road/Leafy"},
+                 .pierDepth = 8,
+                 .shader = "Road/Leafy"},
         .stretches = {{88, true, Footing::Bridge},
                       {160, true},
                       {216, false},
@@ -198,7 +211,8 @@ LevelDescription LevelDescriptions::Autumn() {
                 .bottom = Color::Hex(0xE89870),
                 .sun = Color::Hex(0xFFC27C),
                 .sunIntensity = 0.72f,
-                .sunElevation = 22, .sunBearing = -158,
+                .sunElevation = 22,
+                .sunBearing = -158,
                 .ambientSky = {0.72f, 0.64f, 0.76f},
                 .ambientGround = {0.66f, 0.52f, 0.52f},
                 .fogStart = 90,
@@ -206,12 +220,13 @@ LevelDescription LevelDescriptions::Autumn() {
                 .bloom = 0.8f},
         .car = CarKind::HotRod,
         .slingshotForces = {1300, 2000, 6500, 15000, 19000, 23000},
-        .dressings = {TheRiver(), Clouds{.color = Color::Hex(0xFFC4B0), .spacing = 48}, Plant, Landmarks(), OnTheWater(), TheKites(),
- Avenue{{GreatMaple(kGold, 0), GreatMaple(kCrimson, 1), GreatMaple(kAmber, 2)}, {4, 60}, 18, 10, 0.12f},
- Avenue{{GreatMaple(kCrimson, 1), GreatMaple(kGold, 0), GreatMaple(kAmber, 2)}, {166, 216}, 16, 10, 0.12f},
- Avenue{{GreatMaple(kAmber, 2), GreatMaple(kGold, 0), GreatMaple(kCrimson, 1)}, {566, 680}, 18, 11, 0.12f},
- Avenue{{LampPost()}, {-20, 610}, 22, 6.5f, 0, kOnRoad},
- Motes{Motes::Kind::Leaves, kCrimson, kGold}},
+        .dressings =
+            {TheRiver(), Clouds{.color = Color::Hex(0xFFC4B0), .spacing = 48}, Plant, Landmarks(), OnTheWater(),
+             TheKites(),
+             Avenue{{GreatMaple(kGold, 0), GreatMaple(kCrimson, 1), GreatMaple(kAmber, 2)}, {4, 60}, 18, 10, 0.12f},
+             Avenue{{GreatMaple(kCrimson, 1), GreatMaple(kGold, 0), GreatMaple(kAmber, 2)}, {166, 216}, 16, 10, 0.12f},
+             Avenue{{GreatMaple(kAmber, 2), GreatMaple(kGold, 0), GreatMaple(kCrimson, 1)}, {566, 680}, 18, 11, 0.12f},
+             Avenue{{LampPost()}, {-20, 610}, 22, 6.5f, 0, kOnRoad}, Motes{Motes::Kind::Leaves, kCrimson, kGold}},
     };
 }
 

@@ -23,7 +23,8 @@ using Footing = RoadStretch::Footing;
 
 constexpr float kSeaLevel = -2.6f;
 constexpr auto kOnRoad = Prop::Footing::Road;
-constexpr Color kCoral = Color::Hex(0xFF6454), kLagoon = Color::Hex(0x14C0D0), kSunny = Color::Hex(0xFFC82C), kPink = Color::Hex(0xFF6EB0);
+constexpr Color kCoral = Color::Hex(0xFF6454), kLagoon = Color::Hex(0x14C0D0), kSunny = Color::Hex(0xFFC82C),
+                kPink = Color::Hex(0xFF6EB0);
 
 GroundStyle Ground() {
     constexpr Color kSand = Color::Hex(0xFCE5A6), kCliff = Color::Hex(0xC9A58C);
@@ -44,7 +45,7 @@ GroundStyle Ground() {
     ground.landforms = {
         {Shape::Hill, -48, -20, {32, 60}, 14}, {Shape::Hill, -38, 52, {20, 36}, 10},
         {Shape::Peak, -62, 30, {26, 50}, 30},  {Shape::Hill, -14, -84, {22, 20}, 9},
-        {Shape::Mesa, 56, -62, {10, 9}, 3},   {Shape::Mesa, 24, 128, {8, 8}, 3},
+        {Shape::Mesa, 56, -62, {10, 9}, 3},    {Shape::Mesa, 24, 128, {8, 8}, 3},
         {Shape::Peak, -62, 215, {24, 30}, 28}, {Shape::Hill, -28, 240, {12, 18}, 6},
         {Shape::Peak, 64, 360, {24, 30}, 26},  {Shape::Hill, -42, 430, {22, 36}, 12},
         {Shape::Hill, 42, 500, {26, 40}, 14},  {Shape::Peak, -48, 520, {34, 44}, 36},
@@ -55,13 +56,14 @@ GroundStyle Ground() {
 
 void Plant(LevelScene& scene) {
     const std::vector<Color> tints{kWhite, {0.85f, 0.95f, 0.9f}, {1.12f, 1.05f, 0.85f}};
-    Scatter{.name = "Palms",
-            .prototypes = {{.mesh = Palm(0).SharedMesh(), .tints = tints}, {.mesh = Palm(1).SharedMesh(), .tints = tints}},
-            .spacing = 8,
-            .clumping = 0.25f,
-            .roadDistance = {15, 70},
-            .height = {-0.8f, 16},
-            .slope = {0, 42}}(scene);
+    Scatter{
+        .name = "Palms",
+        .prototypes = {{.mesh = Palm(0).SharedMesh(), .tints = tints}, {.mesh = Palm(1).SharedMesh(), .tints = tints}},
+        .spacing = 8,
+        .clumping = 0.25f,
+        .roadDistance = {15, 70},
+        .height = {-0.8f, 16},
+        .slope = {0, 42}}(scene);
     Scatter{.name = "Undergrowth",
             .prototypes = {{.mesh = Bush(Color::Hex(0x38BC50)).SharedMesh(), .tints = tints},
                            {.mesh = Agave(Color::Hex(0x58D060)).SharedMesh(), .scale = {1, 1.7f}},
@@ -83,12 +85,24 @@ void Plant(LevelScene& scene) {
 
 Props Beaches() {
     return {{
-        {Parasol(kCoral), -21, 12},      {Parasol(kLagoon), -9, 14.5f},   {Parasol(kSunny), 30, 10},
-        {Parasol(kPink), 39, 13},        {LifeguardTower(), 60, 12, 20},  {Parasol(kLagoon), 76, 10},
-        {BeachHut(kCoral), 33, -12, -50}, {BeachHut(kLagoon), 41, -12, -50}, {BeachHut(kSunny), 58, -12, -50},
-        {BeachHut(kPink), 66, -12, -50}, {Sandcastle(), 88, -12, -20},    {Parasol(kCoral), 212, 11},
-        {Parasol(kSunny), 256, -11},     {BeachHut(kPink), 392, -12, -50}, {BeachHut(kSunny), 408, -12, -50},
-        {Parasol(kCoral), 394, 11},      {LifeguardTower(), 426, -12, -20}, {Sandcastle(), 470, -13, -20},
+        {Parasol(kCoral), -21, 12},
+        {Parasol(kLagoon), -9, 14.5f},
+        {Parasol(kSunny), 30, 10},
+        {Parasol(kPink), 39, 13},
+        {LifeguardTower(), 60, 12, 20},
+        {Parasol(kLagoon), 76, 10},
+        {BeachHut(kCoral), 33, -12, -50},
+        {BeachHut(kLagoon), 41, -12, -50},
+        {BeachHut(kSunny), 58, -12, -50},
+        {BeachHut(kPink), 66, -12, -50},
+        {Sandcastle(), 88, -12, -20},
+        {Parasol(kCoral), 212, 11},
+        {Parasol(kSunny), 256, -11},
+        {BeachHut(kPink), 392, -12, -50},
+        {BeachHut(kSunny), 408, -12, -50},
+        {Parasol(kCoral), 394, 11},
+        {LifeguardTower(), 426, -12, -20},
+        {Sandcastle(), 470, -13, -20},
     }};
 }
 
@@ -114,19 +128,20 @@ Props Landmarks() {
 
 MovingProps Afloat() {
     constexpr Vec3 kSwell{2, 0, 5}, kLeap{0, 0, 75};
-    MovingProps afloat{{
-                           {.model = Sailboat(kCoral), .z = -30, .x = 42, .angles = {0, 40, 0}, .rock = kSwell},
-                           {.model = Sailboat(kSunny), .z = -80, .x = 42, .angles = {0, 70, 0}, .rock = kSwell},
-                           {.model = Sailboat(kPink), .z = 98, .x = 30, .angles = {0, 60, 0}, .rock = kSwell},
-                           {.model = Sailboat(kSunny), .z = 186, .x = -22, .angles = {0, -60, 0}, .rock = kSwell},
-                           {.model = Sailboat(kCoral), .z = 368, .x = 26, .angles = {0, 70, 0}, .rock = kSwell},
-                           {.model = Galleon(), .z = 318, .x = -21, .angles = {0, -28, 0}, .rock = {1, 0, 2.5f}},
-                           {.model = Whale(), .z = 340, .x = 17, .angles = {0, 55, 0}, .scale = 1.2f, .rock = {5, 0, 2}},
-                           {.model = Dolphins(), .z = 142, .x = -14, .height = -0.8f, .angles = {0, 40, 0}, .spin = kLeap},
-                           {.model = Dolphins(), .z = 184, .x = 15, .height = -0.8f, .angles = {0, 140, 0}, .spin = kLeap},
-                       },
-                       kSeaLevel};
-    for (const auto& [z, x] : {Vec2(116, 11), {136, -10}, {280, -11}, {304, 11}, {332, -10}, {360, 11}})
+    MovingProps afloat{
+        {
+            {.model = Sailboat(kCoral), .z = -30, .x = 42, .angles = {0, 40, 0}, .rock = kSwell},
+            {.model = Sailboat(kSunny), .z = -80, .x = 42, .angles = {0, 70, 0}, .rock = kSwell},
+            {.model = Sailboat(kPink), .z = 98, .x = 30, .angles = {0, 60, 0}, .rock = kSwell},
+            {.model = Sailboat(kSunny), .z = 186, .x = -22, .angles = {0, -60, 0}, .rock = kSwell},
+            {.model = Sailboat(kCoral), .z = 368, .x = 26, .angles = {0, 70, 0}, .rock = kSwell},
+            {.model = Galleon(), .z = 318, .x = -21, .angles = {0, -28, 0}, .rock = {1, 0, 2.5f}},
+            {.model = Whale(), .z = 340, .x = 17, .angles = {0, 55, 0}, .scale = 1.2f, .rock = {5, 0, 2}},
+            {.model = Dolphins(), .z = 142, .x = -14, .height = -0.8f, .angles = {0, 40, 0}, .spin = kLeap},
+            {.model = Dolphins(), .z = 184, .x = 15, .height = -0.8f, .angles = {0, 140, 0}, .spin = kLeap},
+        },
+        kSeaLevel};
+    for (const auto& [z, x] : {std::pair{116.0f, 11.0f}, {136, -10}, {280, -11}, {304, 11}, {332, -10}, {360, 11}})
         afloat.props.push_back({.model = Buoy(), .z = z, .x = x, .rock = 2.0f * kSwell});
     return afloat;
 }
@@ -143,7 +158,9 @@ LevelDescription LevelDescriptions::Coast() {
                  .verge = Color::Hex(0xF6E6C0),
                  .post = Color::Hex(0x14B8C4),
                  .accent = Color::Hex(0x10AEC4),
-                 .ramp = kLagoon, .pierDepth = 9, .shader = "Road/Boardwalk"},
+                 .ramp = kLagoon,
+                 .pierDepth = 9,
+                 .shader = "Road/Boardwalk"},
         .stretches = {{96, true, Footing::Bridge},
                       {204, false},
                       {264, true, Footing::Bridge},
@@ -161,11 +178,15 @@ LevelDescription LevelDescriptions::Coast() {
         .car = CarKind::Buggy,
         .slingshotForces = {1600, 3400, 6500, 11500, 15500, 19000},
         .dressings = {Sea{kSeaLevel}, Clouds{.altitude = 40}, Plant, Beaches(), Landmarks(), Afloat(),
- MovingProps{{{.model = BigWheel(), .z = 436, .x = 20, .height = kBigWheelHub, .angles = {0, 25, 0}, .spin = {0, 0, 12}}}},
- Avenue{{Palm(2), Palm(1), Palm(1)}, {-36, 92}, 9, 8.4f, 0.16f},
- Avenue{{Palm(2), Palm(1), Palm(1)}, {208, 260}, 10, 8.6f, 0.16f},
- Avenue{{Palm(2), Palm(1), Palm(1)}, {388, 540}, 11, 8.4f, 0.16f},
- Birds{{56, 190, 250, 350}}},
+                      MovingProps{{{.model = BigWheel(),
+                                    .z = 436,
+                                    .x = 20,
+                                    .height = kBigWheelHub,
+                                    .angles = {0, 25, 0},
+                                    .spin = {0, 0, 12}}}},
+                      Avenue{{Palm(2), Palm(1), Palm(1)}, {-36, 92}, 9, 8.4f, 0.16f},
+                      Avenue{{Palm(2), Palm(1), Palm(1)}, {208, 260}, 10, 8.6f, 0.16f},
+                      Avenue{{Palm(2), Palm(1), Palm(1)}, {388, 540}, 11, 8.4f, 0.16f}, Birds{{56, 190, 250, 350}}},
     };
 }
 

@@ -61,7 +61,8 @@ void ColorBands::operator()(LevelScene& scene) const {
 
 void Asteroids::operator()(LevelScene& scene) const {
     const Vec3 from = scene.RoadPoint(z - length / 2), to = scene.RoadPoint(z + length / 2);
-    const auto belt = scene.Add("Asteroids", (from + to) / 2.0f + 3.0f * kUp, LookRotation(to - from))->AddComponent<AsteroidBelt>();
+    const auto belt =
+        scene.Add("Asteroids", (from + to) / 2.0f + 3.0f * kUp, LookRotation(to - from))->AddComponent<AsteroidBelt>();
     belt->asteroidPrefabs = {AsteroidTemplate(Models::Asteroid(rock, 0)), AsteroidTemplate(Models::Asteroid(rock, 1)),
                              AsteroidTemplate(Models::Asteroid(rock.Scaled(0.75f), 2)),
                              AsteroidTemplate(Models::CrystalAsteroid(crystal))};

@@ -13,7 +13,7 @@ namespace {
 constexpr float kLean = 20;  ///< of a line towards the road, degrees
 constexpr int kLinks = TailShaderController::kMaxChainLength;
 constexpr float kLinkLength = Models::kKiteTailLength / kLinks;
-constexpr float kCurl = 9;        ///< by which the wind bends each joint of a tail, degrees
+constexpr float kCurl = 9;         ///< by which the wind bends each joint of a tail, degrees
 constexpr float kLinkLag = 0.17f;  ///< of each joint behind the one before, in periods: this sends a wave down the tail
 
 /// A child that rocks from side to side about a tilt.
@@ -58,7 +58,8 @@ void Kites::operator()(LevelScene& scene) const {
     RandomStream random;
     for (const Kite& kite : kites) {
         const auto peg = scene.AddOnGround("Kite", kite.z, kite.x, random.Range(-20.0f, 20.0f));
-        const auto line = AddJoint(peg, "Line", kZero, Sign(kite.x) * kLean, 5, random.Range(5.0f, 7.0f), random.Value());
+        const auto line =
+            AddJoint(peg, "Line", kZero, Sign(kite.x) * kLean, 5, random.Range(5.0f, 7.0f), random.Value());
         MeshRenderer::AddTo(*line, Models::KiteLine(kite.line).SharedMesh(), Model::SharedMaterial());
         const auto sail = AddJoint(line, "Sail", kUp * kite.line, 0, 14, 3, random.Value());
         MeshRenderer::AddTo(*sail, Models::Kite(kite.cloth, kite.trim).SharedMesh(), Model::SharedMaterial())

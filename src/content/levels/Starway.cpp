@@ -12,17 +12,19 @@ namespace {
 using namespace Models;
 using Footing = RoadStretch::Footing;
 
-constexpr Color kCyan = Color::Hex(0x20D8FF), kViolet = Color::Hex(0x7C48FF), kMagenta = Color::Hex(0xFF38B8), kAmber = Color::Hex(0xFFA830), kLilac = Color::Hex(0xA898D0);
+constexpr Color kCyan = Color::Hex(0x20D8FF), kViolet = Color::Hex(0x7C48FF), kMagenta = Color::Hex(0xFF38B8),
+                kAmber = Color::Hex(0xFFA830), kLilac = Color::Hex(0xA898D0);
 
 Firmament Sky() {
-    return {.bodies = {
-                {RingedPlanet(Color::Hex(0xFFD08C), Color::Hex(0xF0805C), Color::Hex(0xF0B8D0)), 11, 10, 6, {-20, 0, 22}},
-                {Moon(kLilac), -13, 16, 2.2f},
-                {BluePlanet(), -22, -7, 11, {0, 0, -20}},
-                {BluePlanet(), 139, 2, 10, {10, 0, 20}},
-                {GasGiant(kMagenta, kViolet), 60, -8, 9, {0, 0, 25}},
-                {Moon(kLilac), 153, 6, 1.8f},
-            }};
+    return {
+        .bodies = {
+            {RingedPlanet(Color::Hex(0xFFD08C), Color::Hex(0xF0805C), Color::Hex(0xF0B8D0)), 11, 10, 6, {-20, 0, 22}},
+            {Moon(kLilac), -13, 16, 2.2f},
+            {BluePlanet(), -22, -7, 11, {0, 0, -20}},
+            {BluePlanet(), 139, 2, 10, {10, 0, 20}},
+            {GasGiant(kMagenta, kViolet), 60, -8, 9, {0, 0, 25}},
+            {Moon(kLilac), 153, 6, 1.8f},
+        }};
 }
 
 MovingProps Sights() {
@@ -36,7 +38,13 @@ MovingProps Sights() {
         {.model = Saucer(), .z = 312, .x = -12, .height = 12, .angles = {-10, 0, -15}, .spin = {0, 70, 0}},
         {.model = SpaceStation(), .z = 372, .height = 6, .spin = {0, 0, 9}},
         {.model = Comet(kCyan), .z = 440, .x = -14, .height = 12, .angles = {30, 0, -55}, .spin = {0, 120, 0}},
-        {.model = GasGiant(Color::Hex(0x7CF0D0), Color::Hex(0x209CC0)), .z = 490, .x = -38, .height = 6, .angles = {0, 0, -20}, .scale = 22, .spin = {0, 5, 0}},
+        {.model = GasGiant(Color::Hex(0x7CF0D0), Color::Hex(0x209CC0)),
+         .z = 490,
+         .x = -38,
+         .height = 6,
+         .angles = {0, 0, -20},
+         .scale = 22,
+         .spin = {0, 5, 0}},
         {.model = Astronaut(), .z = 480, .x = 13, .height = 6, .angles = {0, 20, -25}, .rock = kAdrift},
         {.model = Saucer(), .z = 660, .x = 14, .height = 11, .angles = {-10, 0, 18}, .spin = {0, 70, 0}},
         {.model = Comet(kMagenta), .z = 700, .x = 12, .height = 18, .angles = {30, 0, 60}, .spin = {0, 120, 0}},
@@ -52,12 +60,17 @@ MovingProps Beacons() {
     for (float first : {64.0f, 408.0f, 688.0f}) {
         for (int i = 0; i < 4; ++i) {
             const float turn = static_cast<float>(i);
-            beacons.props.push_back({.model = StarGate(kLights[i]), .z = first + 17 * turn, .height = 5, .angles = {0, 0, 15 * turn}, .spin = {0, 0, 20}});
+            beacons.props.push_back({.model = StarGate(kLights[i]),
+                                     .z = first + 17 * turn,
+                                     .height = 5,
+                                     .angles = {0, 0, 15 * turn},
+                                     .spin = {0, 0, 20}});
         }
     }
     for (float z : {262.0f, 282.0f, 482.0f, 516.0f, 680.0f}) {
         for (float x : {-9.0f, 9.0f})
-            beacons.props.push_back({.model = GoldStar(), .z = z, .x = x, .height = 2.5f, .scale = 0.6f, .spin = {0, 90, 0}});
+            beacons.props.push_back(
+                {.model = GoldStar(), .z = z, .x = x, .height = 2.5f, .scale = 0.6f, .spin = {0, 90, 0}});
     }
     return beacons;
 }
@@ -87,7 +100,9 @@ LevelDescription LevelDescriptions::Starway() {
                  .post = Color::Hex(0x342C78),
                  .accent = Color::Hex(0x4430C0),
                  .ramp = Color::Hex(0xFFB428),
-                 .glow = 0.55f, .pierDepth = 0, .shader = "Road/Starlight"},
+                 .glow = 0.55f,
+                 .pierDepth = 0,
+                 .shader = "Road/Starlight"},
         .stretches = {{-100, true, Footing::Bridge},
                       {256, false, Footing::Bridge},
                       {312, true, Footing::Bridge},
@@ -109,11 +124,14 @@ LevelDescription LevelDescriptions::Starway() {
                 .ambientGround = {0.42f, 0.28f, 0.56f},
                 .fogStart = 220,
                 .fogEnd = 380,
-                .bloom = 1, .shader = "Space/Stars"},
+                .bloom = 1,
+                .shader = "Space/Stars"},
         .car = CarKind::Rover,
         .slingshotForces = {1400, 2100, 9000, 20000, 24000, 28000},
-.dressings = {Sky(), ColorBands{{Color::Hex(0x2090FF), kViolet, kMagenta, kAmber}, {12, 26, 70}, 12}, Sights(), Beacons(),
-Asteroids{212, 80, 90, kLilac, kCyan}, Asteroids{585, 100, 110, Color::Hex(0xD89080), kMagenta}, Motes{Motes::Kind::Stardust, kCyan, kWhite}},
+        .dressings = {Sky(), ColorBands{{Color::Hex(0x2090FF), kViolet, kMagenta, kAmber}, {12, 26, 70}, 12}, Sights(),
+                      Beacons(), Asteroids{212, 80, 90, kLilac, kCyan},
+                      Asteroids{585, 100, 110, Color::Hex(0xD89080), kMagenta},
+                      Motes{Motes::Kind::Stardust, kCyan, kWhite}},
     };
 }
 

@@ -49,7 +49,8 @@ void DrawPumpkinLantern(const ModelBuilder& pen) {
 }
 
 void DrawToadstools(const ModelBuilder& pen) {
-    for (const auto& [place, size] : {std::pair{kZero, 1.0f}, {Vec3(1.3f, 0, -0.4f), 0.6f}, {Vec3(-0.8f, 0, -0.9f), 0.42f}}) {
+    for (const auto& [place, size] :
+         {std::pair{kZero, 1.0f}, {Vec3(1.3f, 0, -0.4f), 0.6f}, {Vec3(-0.8f, 0, -0.9f), 0.42f}}) {
         const ModelBuilder toadstool = pen.At(place).Scaled(size);
         toadstool.Painted(kTrim).At({0, -0.6f, 0}).Cone(0.36f, 1.9f, 4, 0.22f);
         toadstool.Painted(kScarlet).Lathe({{1.1f, 1.2f}, {0.7f, 1.8f}, {0, 2.05f}}, 6);
@@ -76,7 +77,9 @@ void DrawLanternString(const ModelBuilder& pen) {
         const float x = 2 * static_cast<float>(knot) / kSpans - 1;
         string.emplace_back(kHalfSpan * x, kHeight - 1.5f * (1 - x * x), 0);
         if (knot % kSpans == 0) continue;
-        pen.Painted(kPapers[knot % 2]).At(string.back()).Lathe({{0, -1.05f}, {0.48f, -0.8f}, {0.48f, -0.3f}, {0, 0}}, 5);
+        pen.Painted(kPapers[knot % 2])
+            .At(string.back())
+            .Lathe({{0, -1.05f}, {0.48f, -0.8f}, {0.48f, -0.3f}, {0, 0}}, 5);
     }
     pen.Painted(kIron).Tube(string, 0.05f, 3);
     pen.MirroredX().Painted(kDarkTimber).At({kHalfSpan, -5, 0}).Cone(0.28f, kHeight + 5.4f, 5, 0.16f);
@@ -116,7 +119,9 @@ void DrawTurret(const ModelBuilder& pen, float radius, float height) {
 void DrawCastle(const ModelBuilder& pen) {
     pen.Painted(kMasonry).At({0, 0, 0}).Box({12, 16, 7});
     for (float x : {-3.0f, -1.0f, 1.0f, 3.0f}) pen.Painted(kMasonry).At({x, 8.4f, -3.1f}).Box({1.1f, 1, 0.8f});
-    pen.Painted(kLamplight).At({0, 0, -3.5f}).Extrude({{-1.2f, -2}, {-1.2f, 3}, {0, 4.2f}, {1.2f, 3}, {1.2f, -2}}, 0.3f);
+    pen.Painted(kLamplight)
+        .At({0, 0, -3.5f})
+        .Extrude({{-1.2f, -2}, {-1.2f, 3}, {0, 4.2f}, {1.2f, 3}, {1.2f, -2}}, 0.3f);
     DrawTurret(pen.At({-6, 0, -2}), 2, 12);
     DrawTurret(pen.At({6, 0, -2}), 1.8f, 10.5f);
     DrawTurret(pen.At({0.5f, 0, 2}), 2.6f, 18);
@@ -127,7 +132,8 @@ void DrawViaduct(const ModelBuilder& pen) {
     constexpr float kBay = 21, kRadius = 8.6f, kSpring = 7.5f, kDeck = 18;
     for (float middle : {-2 * kBay, -kBay, 0.0f, kBay, 2 * kBay}) {
         const ModelBuilder bay = pen.At({middle, 0, 0});
-        Outline wall{{-kRadius, -8}, {-kBay / 2, -8}, {-kBay / 2, kDeck}, {kBay / 2, kDeck}, {kBay / 2, -8}, {kRadius, -8}};
+        Outline wall{{-kRadius, -8},    {-kBay / 2, -8}, {-kBay / 2, kDeck},
+                     {kBay / 2, kDeck}, {kBay / 2, -8},  {kRadius, -8}};
         std::vector<Vec3> arc;
         for (int step = 0; step <= kArcSteps; ++step) {
             const float angle = kPi * static_cast<float>(step) / kArcSteps;
@@ -187,7 +193,8 @@ void DrawKiteTail(const ModelBuilder& pen, Color cloth, Color trim) {
     constexpr float kStep = kKiteTailLength / kSteps, kHalfWidth = 0.12f;
     for (int step = 1; step <= kSteps; ++step) {
         const ModelBuilder knot = pen.At({0, -kStep * static_cast<float>(step), 0});
-        knot.Painted(kTrim).Quad({-kHalfWidth, 0, 0}, {-kHalfWidth, kStep, 0}, {kHalfWidth, kStep, 0}, {kHalfWidth, 0, 0});
+        knot.Painted(kTrim).Quad({-kHalfWidth, 0, 0}, {-kHalfWidth, kStep, 0}, {kHalfWidth, kStep, 0},
+                                 {kHalfWidth, 0, 0});
         if (step % kStepsPerBow != 0) continue;
         knot.MirroredX()
             .Painted(step / kStepsPerBow % 2 == 0 ? cloth : trim)

@@ -50,7 +50,8 @@ void DrawPalm(const ModelBuilder& pen, int variant) {
     pen.Painted(Color::Hex(0x7C5030)).At(top).Lathe({{0, -0.8f}, {0.6f, -0.3f}, {0, 0.2f}}, 4);
     for (int i = 0; i < kFronds; ++i) {
         const bool isUpper = i % 2 == 0;
-        const Vec3 angles((isUpper ? -16.0f : 14.0f) + random.Range(-8.0f, 8.0f), 360.0f / kFronds * static_cast<float>(i), 0);
+        const Vec3 angles((isUpper ? -16.0f : 14.0f) + random.Range(-8.0f, 8.0f),
+                          360.0f / kFronds * static_cast<float>(i), 0);
         DrawFrond(pen.At(top).Turned(angles).Scaled(random.Range(0.85f, 1.05f)), isUpper ? kTurf : kFrond);
     }
 }
@@ -79,7 +80,8 @@ void DrawBeachHut(const ModelBuilder& pen, Color paint) {
     const auto roofAt = [](float x) { return Vec2(x, Lerp(kRidge, kEaves, std::abs(x) / (kBoards * kBoard / 2))); };
     for (int i = 0; i < kBoards; ++i) {
         const float x = kBoard * (static_cast<float>(i) - kBoards / 2.0f);
-        pen.Painted(i % 2 == 0 ? paint : kCream).Extrude({{x, 0.7f}, roofAt(x), roofAt(x + kBoard), {x + kBoard, 0.7f}}, 3.4f);
+        pen.Painted(i % 2 == 0 ? paint : kCream)
+            .Extrude({{x, 0.7f}, roofAt(x), roofAt(x + kBoard), {x + kBoard, 0.7f}}, 3.4f);
     }
     pen.MirroredX().Painted(paint.Scaled(0.88f)).Extrude({{0, 4.7f}, {0, 5.15f}, {2.25f, 3.2f}, {2.1f, 2.95f}}, 4.1f);
     pen.Painted(kNavy).At({0, 1.8f, -1.7f}).Box({1.2f, 2.2f, 0.15f});
@@ -89,7 +91,11 @@ void DrawBeachHut(const ModelBuilder& pen, Color paint) {
 void DrawLifeguardTower(const ModelBuilder& pen) {
     DrawStilts(pen.Painted(kCream), {1.5f, 1.5f}, -2, 7.4f);
     for (float turn : {0.0f, 90.0f}) {
-        pen.Painted(kCream).Turned({0, turn, 0}).Radial(2).MirroredX().Tube({{-1.5f, 0.3f, 1.5f}, {1.5f, 4, 1.5f}}, 0.1f, 3);
+        pen.Painted(kCream)
+            .Turned({0, turn, 0})
+            .Radial(2)
+            .MirroredX()
+            .Tube({{-1.5f, 0.3f, 1.5f}, {1.5f, 4, 1.5f}}, 0.1f, 3);
     }
     pen.Painted(kSunny).At({0, 4.2f, 0}).Box({4.4f, 0.3f, 4.4f});
     pen.Painted(kCoral).At({0, 5, 0}).Box({3.4f, 1.4f, 3.4f});
@@ -119,7 +125,8 @@ void DrawLighthouse(const ModelBuilder& pen) {
     for (int i = 0; i < kRings; ++i) {
         const float ring = static_cast<float>(i), radius = 3 - 0.22f * ring;
         pen.Painted(i % 2 == 0 ? kCoral : kCream).At({0, kRing * ring, 0}).Cone(radius, kRing, kSides, radius - 0.22f);
-        if (i % 2 == 1) pen.Painted(kNavy).Radial(4).At({0, kRing * (ring + 0.5f), radius - 0.3f}).Box({0.7f, 1.2f, 0.6f});
+        if (i % 2 == 1)
+            pen.Painted(kNavy).Radial(4).At({0, kRing * (ring + 0.5f), radius - 0.3f}).Box({0.7f, 1.2f, 0.6f});
     }
     const ModelBuilder gallery = pen.At({0, kGallery, 0});
     gallery.Painted(kNavy).Lathe({{1.9f, -0.6f}, {3, 0.2f}, {3, 0.6f}}, kSides);
@@ -148,14 +155,26 @@ ModelBuilder Crag(const ModelBuilder& pen, float turfFrom, int seed) {
 void DrawSeaStack(const ModelBuilder& pen, int variant) {
     const ModelBuilder rock = Crag(pen, 3, variant);
     rock.Lathe({{5.4f, -3}, {3.6f, 1.5f}, {4, 5}, {3.4f, 8.5f}, {4.2f, 12}, {4.4f, 14.5f}, {2.6f, 16}, {0, 16.4f}}, 7);
-    rock.Turned({0, 130 * static_cast<float>(variant), 0}).At({5, 0, 1}).Lathe({{3, -3}, {2, 1.5f}, {2.2f, 5}, {0, 6}}, 5);
+    rock.Turned({0, 130 * static_cast<float>(variant), 0})
+        .At({5, 0, 1})
+        .Lathe({{3, -3}, {2, 1.5f}, {2.2f, 5}, {0, 6}}, 5);
     DrawPalm(pen.At({0, 16, 0}).Scaled(0.7f), variant);
 }
 
 void DrawSeaArch(const ModelBuilder& pen) {
     const ModelBuilder rock = Crag(pen.Scaled({1, 1, 1.3f}), 8, 3);
-    rock.Tube({{-15, -5, 0}, {-13, 3, 0}, {-12.5f, 9, 0}, {-10, 14.5f, 0}, {-5, 18, 0}, {1, 18.6f, 0}, {7, 17, 0},
-               {11.5f, 12.5f, 0}, {13, 6, 0}, {14, 1, 0}, {16, -5, 0}}, 3.6f, 7);
+    rock.Tube({{-15, -5, 0},
+               {-13, 3, 0},
+               {-12.5f, 9, 0},
+               {-10, 14.5f, 0},
+               {-5, 18, 0},
+               {1, 18.6f, 0},
+               {7, 17, 0},
+               {11.5f, 12.5f, 0},
+               {13, 6, 0},
+               {14, 1, 0},
+               {16, -5, 0}},
+              3.6f, 7);
     rock.MirroredX().At({17, 0, 0}).Lathe({{7, -5}, {5, 2}, {4.4f, 8}, {3, 10.5f}, {0, 11}}, 7);
     DrawPalm(pen.At({-4, 21, 0}).Scaled(0.75f), 0);
     DrawPalm(pen.At({5, 20.4f, 0}).Scaled(0.6f), 1);
@@ -172,7 +191,8 @@ void DrawBridgePylon(const ModelBuilder& pen, Color paint) {
     for (int i = 1; i <= kStays; ++i) {
         const float share = static_cast<float>(i) / kStays;
         const Vec3 top = Lerp(Vec3(7.6f, 12, 0), Vec3(4.6f, 21, 0), share);
-        for (float way : {-1.0f, 1.0f}) sides.Painted(kCream.Scaled(1.15f)).Tube({top, {6, -0.6f, way * 34 * share}}, 0.08f, 3);
+        for (float way : {-1.0f, 1.0f})
+            sides.Painted(kCream.Scaled(1.15f)).Tube({top, {6, -0.6f, way * 34 * share}}, 0.08f, 3);
     }
 }
 
@@ -190,14 +210,18 @@ void DrawBigWheel(const ModelBuilder& pen) {
     flat.Painted(kCream).Radial(kCabins).Tube({kZero, {kRadius, 0, 0}}, 0.16f, 3);
     flat.Painted(kSunny).At({0, -2.4f, 0}).Cylinder(1.3f, 4.8f);
     for (int i = 0; i < kCabins; ++i)
-        flat.Painted(kFestive[i % 4]).Turned({0, 360.0f / kCabins * static_cast<float>(i), 0}).At({kRadius, 0, 0}).Sphere(1.5f, 0);
+        flat.Painted(kFestive[i % 4])
+            .Turned({0, 360.0f / kCabins * static_cast<float>(i), 0})
+            .At({kRadius, 0, 0})
+            .Sphere(1.5f, 0);
 }
 
 /// Pointed towards -z, with its deck at `freeboard`.
 void DrawHull(const ModelBuilder& pen, float length, float beam, float freeboard) {
     const auto rib = [&](float along, float width, float sheer) {
         const float half = width * beam / 2, top = freeboard * sheer;
-        return Outlines::AtDepth({{-half, top}, {half, top}, {0.6f * half, -0.6f}, {-0.6f * half, -0.6f}}, along * length);
+        return Outlines::AtDepth({{-half, top}, {half, top}, {0.6f * half, -0.6f}, {-0.6f * half, -0.6f}},
+                                 along * length);
     };
     pen.Loft({rib(-0.5f, 0.05f, 1.35f), rib(-0.25f, 0.8f, 1.1f), rib(0.1f, 1, 1), rib(0.5f, 0.7f, 1.05f)});
 }
@@ -219,11 +243,13 @@ void DrawSquareRig(const ModelBuilder& pen, float height) {
 }
 
 void DrawGalleon(const ModelBuilder& pen) {
-    DrawHull(pen.Painted([](Vec3, Vec3 normal) { return normal.y > 0.7f ? kThatch : Color::Hex(0x8C5030); }), 24, 7.4f, 3.4f);
+    DrawHull(pen.Painted([](Vec3, Vec3 normal) { return normal.y > 0.7f ? kThatch : Color::Hex(0x8C5030); }), 24, 7.4f,
+             3.4f);
     pen.Painted(kNavy).At({0, 4.6f, 9}).TaperedBox({5.6f, 2.8f, 6}, {1.05f, 1.1f}, {0, 0.5f});
     pen.Painted(kSunny).At({0, 6.1f, 9.5f}).Box({6.3f, 0.35f, 7});
     pen.Painted(kTimber).Tube({{0, 4, -11}, {0, 6.4f, -16}}, 0.25f, 4);
-    for (float z : {-3.0f, -0.5f, 2.0f, 4.5f}) pen.MirroredX().Painted(kSunny).At({3.1f, 2.3f, z}).Box({0.9f, 0.8f, 0.9f});
+    for (float z : {-3.0f, -0.5f, 2.0f, 4.5f})
+        pen.MirroredX().Painted(kSunny).At({3.1f, 2.3f, z}).Box({0.9f, 0.8f, 0.9f});
     DrawSquareRig(pen.At({0, 0, -6}), 18);
     DrawSquareRig(pen.At({0, 0, 1}), 23);
     DrawSquareRig(pen.At({0, 3, 8}), 14);
@@ -241,7 +267,8 @@ void DrawFlukes(const ModelBuilder& pen) {
 }
 
 void DrawWhale(const ModelBuilder& pen) {
-    const ModelBuilder skin = pen.Painted([](Vec3, Vec3 normal) { return normal.y < -0.1f ? kCream : Color::Hex(0x4C6CD8); });
+    const ModelBuilder skin =
+        pen.Painted([](Vec3, Vec3 normal) { return normal.y < -0.1f ? kCream : Color::Hex(0x4C6CD8); });
     skin.At({0, 1, -2}).Scaled({3.4f, 3.2f, 5.6f}).Sphere(1);
     skin.Tube({{0, 0.4f, 1}, {0, 0.6f, 5}, {0, 2.2f, 7.6f}, {0, 4.6f, 8.6f}}, 2.4f, 6, 0.6f);
     DrawFlukes(skin.At({0, 4.9f, 8.7f}).Turned({-55, 0, 0}).Scaled(2.8f));
@@ -256,7 +283,8 @@ void DrawDolphins(const ModelBuilder& pen) {
     const auto rib = [](float z, float radius) {
         return Outlines::AtDepth(Outlines::Circle(radius, 6), z, {0, -0.1f * z * z});
     };
-    dolphin.Loft({rib(-2.5f, 0.1f), rib(-1.9f, 0.2f), rib(-1.5f, 0.52f), rib(-0.4f, 0.68f), rib(1, 0.45f), rib(2.2f, 0.12f)});
+    dolphin.Loft(
+        {rib(-2.5f, 0.1f), rib(-1.9f, 0.2f), rib(-1.5f, 0.52f), rib(-0.4f, 0.68f), rib(1, 0.45f), rib(2.2f, 0.12f)});
     dolphin.Turned({0, -90, 0}).Extrude({{-0.5f, 0.5f}, {0.6f, 1.4f}, {0.5f, 0.4f}}, 0.14f);
     DrawFlukes(dolphin.At({0, -0.5f, 2.2f}).Turned({25, 0, 0}));
     DrawFlukes(dolphin.At({0, -0.35f, -0.9f}).Scaled(1.2f));

@@ -37,8 +37,8 @@ void DrawRingedPlanet(const ModelBuilder& pen, Color light, Color dark, Color ri
 void DrawBluePlanet(const ModelBuilder& pen) {
     pen.Mottled(0.03f)
         .Painted([](Vec3, Vec3 n) {
-            const float land = std::sin(4 * n.x + 2 * std::sin(5 * n.y)) + std::sin(4.5f * n.z + 2 * std::sin(4 * n.x + 1)) +
-                               0.5f * std::sin(6 * n.y);
+            const float land = std::sin(4 * n.x + 2 * std::sin(5 * n.y)) +
+                               std::sin(4.5f * n.z + 2 * std::sin(4 * n.x + 1)) + 0.5f * std::sin(6 * n.y);
             if (std::abs(n.y) + 0.04f * land > 0.9f) return kHull;
             return Color::Hex(land > 0.55f ? 0x5CD860 : land > 0.2f ? 0x40C4F0 : 0x2480F0);
         })
@@ -53,7 +53,8 @@ void DrawMoon(const ModelBuilder& pen, Color rock) {
         const float turn = static_cast<float>(i), size = random.Range(0.12f, 0.26f);
         const float fromPole = std::acos(1 - 2 * (turn + 0.5f) / kCraters) / kDegToRad;
         const ModelBuilder crater = pen.Turned({fromPole, 137.5f * turn, 0}).At({0, 0.93f, 0});
-        crater.Painted(rock.Scaled(1.1f)).Lathe({{1.35f * size, 0}, {size, 0.11f}, {0.7f * size, 0.06f}, {1.35f * size, 0}}, 7);
+        crater.Painted(rock.Scaled(1.1f))
+            .Lathe({{1.35f * size, 0}, {size, 0.11f}, {0.7f * size, 0.06f}, {1.35f * size, 0}}, 7);
         crater.Painted(rock.Scaled(0.7f)).Cone(0.9f * size, 0.075f, 7, 0.85f * size);
     }
 }
@@ -128,7 +129,8 @@ void DrawComet(const ModelBuilder& pen, Color glow) {
 
 void DrawGoldStar(const ModelBuilder& pen) {
     pen.Painted(kFoil.Scaled(1.9f))
-        .Loft({Outlines::AtDepth(Outlines::Star(0.02f, 0.01f, 5), -0.8f), Outlines::AtDepth(Outlines::Star(2.5f, 1.2f, 5), 0),
+        .Loft({Outlines::AtDepth(Outlines::Star(0.02f, 0.01f, 5), -0.8f),
+               Outlines::AtDepth(Outlines::Star(2.5f, 1.2f, 5), 0),
                Outlines::AtDepth(Outlines::Star(0.02f, 0.01f, 5), 0.8f)});
 }
 

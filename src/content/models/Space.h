@@ -1,4 +1,5 @@
-/// What drifts beside a road through space. Each is centred on its origin; lights are brighter than white, so they bloom.
+/// What drifts beside a road through space. Each is centred on its origin; lights are brighter than white, so they
+/// bloom.
 #pragma once
 
 #include "content/models/Model.h"
