@@ -10,7 +10,7 @@ namespace {
 constexpr int kGutter = 6;  ///< pixels
 constexpr std::array kFlightPoints = {0.2f, 0.5f, 0.8f};
 /// Enough to finish, at about the speed at which a player first does.
-constexpr int kFinishingUpgrades = 20;
+constexpr int kFinishingUpgrades = 16;
 constexpr int kFlightAttempts = 5;
 
 constexpr std::array kRocketsByTier = {0, 1, 1, 2, 3};
@@ -38,7 +38,7 @@ void WriteSheet(const std::filesystem::path& file, std::span<const Bitmap> frame
 std::vector<Bitmap> PhotographRun(CasualPlayer& player, const LevelEntry& level) {
     std::vector<Bitmap> frames;
     const auto shoot = [&] { frames.push_back(Graphics::CaptureScreen()); };
-    player.Boot(level.Save(kFinishingUpgrades, 1));
+    player.SkipTo(level.Save(kFinishingUpgrades, 1));
     player.StepSeconds(1);
     shoot();
     player.Pull();
@@ -55,7 +55,7 @@ std::vector<Bitmap> PhotographRun(CasualPlayer& player, const LevelEntry& level)
 }
 
 Bitmap PhotographCar(CasualPlayer& player, const LevelEntry& level, int tier) {
-    player.Boot(level.Save(tier * GameManager::kUpgradesPerTier, kRocketsByTier.at(tier)));
+    player.SkipTo(level.Save(tier * GameManager::kUpgradesPerTier, kRocketsByTier.at(tier)));
     player.StepSeconds(1);
     const Bitmap screen = Graphics::CaptureScreen();
     const int bottom = RoundToInt(kCarBottom * screen.Height());

@@ -69,12 +69,7 @@ void SweepTiers(CasualPlayer& player, std::span<const LevelEntry> levels, int ru
                 player.habits.steers = style.steers;
                 std::vector<RunRecord> records;
                 while (std::ssize(records) < runs) {
-                    // A retry is much quicker than a boot, but a finish leaves the level.
-                    if (records.empty() || records.back().ending == Ending::Finished) {
-                        player.Boot(level.Save(tier * GameManager::kUpgradesPerTier, style.rockets));
-                    } else {
-                        player.Continue();
-                    }
+                    player.SkipTo(level.Save(tier * GameManager::kUpgradesPerTier, style.rockets));
                     records.push_back(player.PlayRun());
                 }
                 fmt::print("{:9} {:4}  {:9} {:4.0f} % {:6.1f} s {:4.0f} m/s {:4.1f} s  {}\n", level.name, tier,

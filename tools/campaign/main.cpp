@@ -6,6 +6,9 @@ namespace {
 
 using namespace vantrel;
 
+/// The simulation is the same at any rate, and this one plays quickly.
+constexpr int kFramesPerSecond = 30;
+
 /// All of them when none is named.
 std::vector<LevelEntry> Select(const std::vector<LevelEntry>& levels, const std::vector<std::string>& names) {
     if (names.empty()) return levels;
@@ -49,6 +52,7 @@ int main(int argc, char** argv) {
         CasualPlayer player;
         player.options.seed = seed;
         player.options.screenSize = screenSize;
+        player.options.framesPerSecond = kFramesPerSecond;
         player.whims = RandomStream(seed);
         const std::vector<LevelEntry> levels = Select(player.ListLevels(), levelNames);
         if (!folder.empty()) std::filesystem::create_directories(folder);

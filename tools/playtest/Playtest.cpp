@@ -15,7 +15,8 @@
 
 namespace vantrel {
 
-Playtest::Playtest(const PlaytestOptions& options) : frameSeconds(1.0 / options.framesPerSecond) {
+Playtest::Playtest(const PlaytestOptions& options)
+    : frameSeconds(1.0 / options.framesPerSecond), countLiveObjects(options.countLiveObjects) {
     ListenForNews();
     engine.emplace(
         EngineOptions{.dataFolder = options.dataFolder, .screenSize = options.screenSize, .seed = options.seed});
@@ -101,7 +102,7 @@ Json Playtest::Answer(const Cost& cost) {
     answer["haptics"] = fresh.haptics;
     answer["events"] = fresh.events;
     answer["problems"] = fresh.problems;
-    answer["live"] = ReportLiveObjects();
+    if (countLiveObjects) answer["live"] = ReportLiveObjects();
 
     const int frames = std::max(cost.frames, 1);
     answer["cost"] = {{"update_ms", cost.update / frames},

@@ -20,7 +20,8 @@ struct PlaytestOptions {
     uint64_t seed = 1;
     Vec2i screenSize{540, 960};
     int framesPerSecond = 60;
-    bool draw = true;  ///< off, cameras and the canvas draw only for a shot
+    bool draw = true;              ///< off, cameras and the canvas draw only for a shot
+    bool countLiveObjects = true;  ///< off, answers lack "live", which costs more than many frames do
     LocalAdverts::Mode adverts = LocalAdverts::Mode::Reward;
 };
 
@@ -68,6 +69,7 @@ private:
     Json Answer(const Cost& cost);
 
     double frameSeconds;
+    bool countLiveObjects;
     Vec2 finger;
     News news;
     std::vector<Subscription> subscriptions;

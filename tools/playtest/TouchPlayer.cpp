@@ -2,6 +2,9 @@
 
 #include <fstream>
 
+#include "game/app/ApplicationManager.h"
+#include "game/app/PlayerDataDescription.h"
+
 namespace vantrel {
 namespace {
 
@@ -28,6 +31,14 @@ void TouchPlayer::Boot(const Json& save, const std::vector<std::string>& flags) 
     Start();
 }
 
+void TouchPlayer::SkipTo(const Json& save) {
+    const Handle<ApplicationManager> application = ApplicationManager::Instance();
+    ApplicationManager::playerData() = JsonHelper::FromJson<PlayerData>(save);
+    application->LoadScene(application->GetCurrentLevelScene(), false, false);
+    WaitUntil("the load", [&] { return !application->loadingScene; });
+    WaitForShop();
+}
+
 void TouchPlayer::Restart() {
     Quit();
     Start();
@@ -35,6 +46,10 @@ void TouchPlayer::Restart() {
 
 void TouchPlayer::Start() {
     game.emplace(options);
+    WaitForShop();
+}
+
+void TouchPlayer::WaitForShop() {
     Step();
     WaitUntil("the shop", [&] { return state["state"] == "Upgrade" && !Shows("LoadingScreen"); });
 }

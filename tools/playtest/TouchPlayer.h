@@ -14,10 +14,13 @@ namespace vantrel {
 /// that runs out and a tap on a control that is not there all throw.
 class TouchPlayer {
 public:
-    TouchPlayer() : options{.dataFolder = dataFolder.Path(), .draw = false} {}
+    TouchPlayer() : options{.dataFolder = dataFolder.Path(), .draw = false, .countLiveObjects = false} {}
 
     /// Starts the game with these fields in its save file and these experiment flags on, and waits for the shop.
     void Boot(const Json& save = Json::object(), const std::vector<std::string>& flags = {});
+    /// Exchanges the running game's save record and waits for the shop of its level. No player can do that; it only
+    /// spares the seconds of a boot.
+    void SkipTo(const Json& save);
     /// Quits and starts again on the same data folder.
     void Restart();
     void Quit();
@@ -66,6 +69,7 @@ private:
     static Vec3 ToVec3(const Json& array);
 
     void Start();
+    void WaitForShop();
 };
 
 }  // namespace vantrel

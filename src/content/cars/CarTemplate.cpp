@@ -32,8 +32,27 @@ namespace {
 constexpr float kRideHeight = 0.695f;
 /// How far a hub hangs below the top of its suspension at rest, m.
 constexpr float kHubDrop = 0.315f;
-constexpr std::array<float, CarDesign::kTiers> kGroundSpeedDampings = {0.2f, 0.138f, 0.13f, 0.122f, 0.115f};
 constexpr Vec2i kPortraitSize{360, 220};
+
+/// What sets one car's driving apart. Longer levels have cars that roll farther, since much more speed would leave no
+/// time to steer.
+struct Handling {
+    /// 1/s. The first tier's is fixed by `Car`, and falls to 0.14 with its upgrades: the second must be below that.
+    std::array<float, CarDesign::kTiers> groundSpeedDampings;
+    float grip;               ///< the tyres' friction
+    float aeroFactor;         ///< low enough for the front wheels to stay down at the car's top speed
+    float displayedTopSpeed;  ///< km/h
+};
+
+/// By `CarKind`.
+constexpr std::array kHandlings = {
+    Handling{{0.2f, 0.135f, 0.118f, 0.102f, 0.094f}, 1.5f, 0.0016f, 120},
+    Handling{{0.2f, 0.13f, 0.106f, 0.086f, 0.08f}, 1.5f, 0.0012f, 160},
+    Handling{{0.2f, 0.125f, 0.098f, 0.078f, 0.072f}, 1.6f, 0.001f, 200},
+    Handling{{0.2f, 0.132f, 0.114f, 0.098f, 0.09f}, 1.6f, 0.0014f, 240},
+    Handling{{0.2f, 0.128f, 0.104f, 0.084f, 0.078f}, 1.7f, 0.0012f, 300},
+    Handling{{0.2f, 0.125f, 0.096f, 0.076f, 0.07f}, 1.8f, 0.001f, 400},
+};
 
 struct RocketSetStyle {
     const char* name;
@@ -44,9 +63,9 @@ struct RocketSetStyle {
 };
 
 constexpr std::array kRocketSets = {
-    RocketSetStyle{"Rocket", 3, 5, 0.19f, 0},
-    RocketSetStyle{"Twin rockets", 5, 8, 0, 0.19f},
-    RocketSetStyle{"Triple rockets", 7, 12, 0.24f, 0.21f},
+    RocketSetStyle{"Rocket", 2.5f, 3, 0.19f, 0},
+    RocketSetStyle{"Twin rockets", 3.5f, 5, 0, 0.19f},
+    RocketSetStyle{"Triple rockets", 4.5f, 7, 0.24f, 0.21f},
 };
 
 Handle<Material> CarMaterial(const std::string& name, float glossiness, float glow) {
@@ -93,11 +112,12 @@ CarUpgradeCameraData Shot(const Handle<Transform>& target, CarDesign::View view)
         .targets = {target}, .yRot = kYaws.at(static_cast<size_t>(view)), .xRot = 17, .lookXRot = 0, .distance = 4.5f};
 }
 
-Handle<CarWheel> WheelTemplate(float radius, const WheelStyle& style) {
+Handle<CarWheel> WheelTemplate(float radius, float grip, const WheelStyle& style) {
     const auto root = SceneObject::CreateTemplate("Wheel");
     const auto wheel = root->AddComponent<CarWheel>();
     wheel->wheelCollider = root->AddComponent<WheelCollider>();
     wheel->wheelCollider->radius = radius;
+    wheel->wheelCollider->friction = grip;
 
     const auto visual = AddChild(root, "Tyre", kDown * kHubDrop);
     ModelBuilder model;
@@ -118,24 +138,35 @@ void AddBody(const Handle<SceneObject>& root, Car& car) {
     const auto body = root->AddComponent<Rigidbody>();
     body->mass = 100;
     body->angularDamping = 3;
-    body->SetInertiaTensor({160, 180, 100});
+    body->SetInertiaTensor({220, 260, 140});
     car.meshCollider = root->AddComponent<MeshCollider>();
     car.meshCollider->SetConvex(true);
     car.meshCollider->SetSharedMesh(Hull());
     car.meshCollider->material.friction = 0.2f;
     root->AddComponent<TagHolder>()->tag = CarColliderTag();
 
-    car.centerOfMass = &AddChild(root, "CenterOfMass", {0, -0.2f, 0})->transform();
+    // Below the hull, so that the tyres slide before they can trip the car, and it finds its way back onto them.
+    car.centerOfMass = &AddChild(root, "CenterOfMass", {0, -0.4f, 0})->transform();
     car.slingshotHook = &AddChild(root, "SlingshotHook", {0, 0.05f, -2})->transform();
-    car.aeroFactor = 0.004f;
-    car.maxNormalSpeed = 10;
-    car.stopCompleteSpeed = 0.8f;  // above the speed at which the braked car would creep down a steep road for ever
     car.waterBouyancy = 2200;
     car.waterDrag = 2.5f;
     car.snowDrag = 4;
     car.groundLayers = MaskOf(kGroundLayer) | MaskOf(0);
     car.waterMask = MaskOf(kWaterLayer);
     car.snowMask = MaskOf(kSnowLayer);
+}
+
+void SetHandling(Car& car, const Handling& handling) {
+    car.aeroFactor = handling.aeroFactor;
+    car.fakeMaxSpeed = handling.displayedTopSpeed;
+    // Full lock asks for about all the grip that there is, at any speed.
+    car.maxSteerAngle = 15;
+    car.minSteerAngle = 2.8f;
+    car.speedForMinSteer = 42;
+    // Braking early and gently spares the player a long crawl at the end of every run.
+    car.stopSpeedThreshold = 7;
+    car.extraStopDrag = 0.9f;
+    car.stopCompleteSpeed = 1.3f;  // above the speed at which the braked car would creep down a steep road for ever
 }
 
 void AddWheelMarkers(const Handle<SceneObject>& root, Car& car, const CarDesign& design) {
@@ -149,7 +180,8 @@ void AddWheelMarkers(const Handle<SceneObject>& root, Car& car, const CarDesign&
     car.rearWheelTransforms = {addMarker(-1, -1, design.rearWheelWidening), addMarker(1, -1, design.rearWheelWidening)};
 }
 
-void AddTiers(const Handle<SceneObject>& root, Car& car, const CarDesign& design, const Handle<Transform>& focus) {
+void AddTiers(const Handle<SceneObject>& root, Car& car, const CarDesign& design, const Handling& handling,
+              const Handle<Transform>& focus) {
     for (int index = 0; index < CarDesign::kTiers; ++index) {
         const CarDesign::Tier& tier = design.tiers[index];
         const auto parts = AddChild(root, tier.name, kDown * kRideHeight);
@@ -157,9 +189,9 @@ void AddTiers(const Handle<SceneObject>& root, Car& car, const CarDesign& design
         car.defaultDisableObjects.push_back(parts);
         car.damageSystem->ObjectMeshFilters.push_back(parts->GetComponent<MeshFilter>());
         car.upgradeDatas.push_back({.name = tier.name,
-                                    .groundSpeedDamping = kGroundSpeedDampings[index],
+                                    .groundSpeedDamping = handling.groundSpeedDampings[index],
                                     .enableObjects = car.defaultDisableObjects,
-                                    .wheelPrefab = WheelTemplate(design.wheelRadius, tier.wheels),
+                                    .wheelPrefab = WheelTemplate(design.wheelRadius, handling.grip, tier.wheels),
                                     .colliderMesh = Hull(),
                                     .cameraData = Shot(focus, tier.view)});
     }
@@ -238,20 +270,20 @@ Handle<Sprite> CardPicture(const CarDesign& design) {
     return Create<Sprite>(Create<Texture2D>(std::move(picture), design.name, true));
 }
 
-Handle<Car> BuildCar(const CarDesign& design, float displayedTopSpeed) {
+Handle<Car> BuildCar(const CarDesign& design, const Handling& handling) {
     const auto root = SceneObject::CreateTemplate(design.name);
     root->AddComponent<DynamicShadowCaster>()->includeChildren = true;
     root->AddComponent<CarInput>()->inputSmoothingTime = 0.12f;
     const auto car = root->AddComponent<Car>();
     const Handle<Transform> focus = &AddChild(root, "Focus", kUp * 0.25f)->transform();
     AddBody(root, *car);
+    SetHandling(*car, handling);
     AddWheelMarkers(root, *car, design);
     AddEffects(root, *car);
-    AddTiers(root, *car, design, focus);
+    AddTiers(root, *car, design, handling, focus);
     AddRocketSets(root, *car, design, focus);
     MoveToCarLayer(*root);
 
-    car->fakeMaxSpeed = displayedTopSpeed;
     car->sprite = CardPicture(design);
     car->buttonStyle = Create<UIButtonStyle>(Lerp(design.accent, kWhite, 0.45f), Lerp(design.accent, kWhite, 0.15f));
     return car;
@@ -261,10 +293,9 @@ Handle<Car> BuildCar(const CarDesign& design, float displayedTopSpeed) {
 
 Handle<Car> CarTemplate(CarKind kind) {
     constexpr std::array kDesigns = {DesignKart, DesignPickup, DesignRally, DesignBuggy, DesignHotRod, DesignRover};
-    constexpr std::array kDisplayedTopSpeeds = {120.0f, 160.0f, 200.0f, 240.0f, 300.0f, 400.0f};
     const auto index = static_cast<size_t>(kind);
     return Resources::Shared<Car>(fmt::format("Cars/{}", index),
-                                  [&] { return BuildCar(kDesigns.at(index)(), kDisplayedTopSpeeds.at(index)); });
+                                  [&] { return BuildCar(kDesigns.at(index)(), kHandlings.at(index)); });
 }
 
 }  // namespace vantrel

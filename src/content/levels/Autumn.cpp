@@ -204,7 +204,7 @@ LevelDescription LevelDescriptions::Autumn() {
                       {440, false},
                       {496, true, Footing::Bridge},
                       {564, true}},
-        .ramps = {{.z = 108, .width = 10.5f, .height = 0.7f}, {.z = 310, .width = 10.5f, .height = 0.9f}},
+        .ramps = {{.z = 108, .length = 10, .height = 0.8f}, {.z = 310, .length = 10, .height = 1}},
         .ground = Ground(),
         .sky = {.top = Color::Hex(0x5450B4),
                 .horizon = Color::Hex(0xFFB884),
@@ -219,7 +219,7 @@ LevelDescription LevelDescriptions::Autumn() {
                 .fogEnd = 270,
                 .bloom = 0.8f},
         .car = CarKind::HotRod,
-        .slingshotForces = {1300, 2000, 6500, 15000, 19000, 23000},
+        .slingshotForces = {2200, 3800, 8800, 15000, 17000, 19000},
         .dressings =
             {TheRiver(), Clouds{.color = Color::Hex(0xFFC4B0), .spacing = 48}, Plant, Landmarks(), OnTheWater(),
              TheKites(),

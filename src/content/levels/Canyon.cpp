@@ -77,11 +77,11 @@ LevelDescription LevelDescriptions::Canyon() {
                   {66, -3, 600}},
         .road = Road(),
         .stretches = {{136, true, Footing::Bridge}, {208}, {340, false}, {408}},
-        .ramps = {{.z = 72, .width = 12, .length = 12, .height = 0.8f}, {.z = 520, .width = 12, .height = 1}},
+        .ramps = {{.z = 72, .length = 12, .height = 1}, {.z = 520, .length = 10, .height = 1.3f}},
         .ground = Ground(),
         .sky = Sky(),
         .car = CarKind::Pickup,
-        .slingshotForces = {1300, 2000, 6500, 15000, 19000, 23000},
+        .slingshotForces = {2200, 3800, 8600, 14500, 16500, 18500},
         .dressings = {TurnZones{}, Clouds{.color = Color::Hex(0xFFF1E0), .altitude = 62, .spacing = 60}},
     };
 }

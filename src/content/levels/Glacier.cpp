@@ -78,13 +78,13 @@ LevelDescription LevelDescriptions::Glacier() {
                       {408, false, Footing::Gap},
                       {420, true, Footing::Bridge},
                       {444}},
-        .ramps = {{.z = 84, .width = 14, .length = 14, .height = 1.1f},
-                  {.z = 392, .width = 14, .length = 16, .height = 1.9f},
-                  {.z = 612, .width = 14, .length = 14, .height = 1.9f}},
+        .ramps = {{.z = 84, .length = 14, .height = 1.2f},
+                  {.z = 392, .length = 16, .height = 2.1f},
+                  {.z = 612, .length = 14, .height = 2.1f}},
         .ground = Ground(),
         .sky = Sky(),
         .car = CarKind::Rally,
-        .slingshotForces = {1400, 2100, 9000, 20000, 24000, 28000},
+        .slingshotForces = {2400, 3800, 10500, 17000, 19000, 21000},
         .dressings = {TurnZones{.step = 2}, Clouds{.altitude = 70, .spacing = 50}},
     };
 }

@@ -46,10 +46,9 @@ struct RoadStretch {
     Footing footing = Footing::Ground;
 };
 
+/// It spans the road from rail to rail, because a ramp that one wheel can miss rolls the car.
 struct Ramp {
     float z = 0;  ///< of its foot
-    float x = 0;  ///< from the road's centre
-    float width = 4;
     float length = 10;
     float height = 0.9f;
 };

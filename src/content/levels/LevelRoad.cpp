@@ -53,8 +53,7 @@ void AddRamp(const LevelScene& scene, const Ramp& ramp, int number) {
     section->startPrefab = RoadPieces::Ramp(scene);
     section->startLength = 1;
     section->startDistance = scene.TrackDistanceAt(ramp.z);
-    section->xOffset = ramp.x;
-    section->xScale = ramp.width;
+    section->xScale = scene.description.road.width + 2 * (RoadPieces::kKerbWidth - RoadPieces::kRailInset);
     section->yScale = ramp.height;
     section->zScale = ramp.length;
     section->SetLength(ramp.length);

@@ -30,11 +30,10 @@ LevelDescription LevelDescriptions::Meadow() {
     return {
         .name = "Meadow",
         .route = {{0.8f, -1.9f, 84}, {2, 0.2f, 170}, {-0.5f, -2.6f, 240}, {-2, -0.2f, 310}, {0, -1.5f, 400}},
-        // As wide as the road, so that no wheel can miss one and tip the car over.
-        .ramps = {{.z = 122, .width = 11, .height = 0.6f}, {.z = 262, .width = 11, .height = 0.8f}},
+        .ramps = {{.z = 122, .length = 10, .height = 0.9f}, {.z = 262, .length = 10, .height = 1.2f}},
         .ground = Ground(),
         .car = CarKind::Kart,
-        .slingshotForces = {1600, 3400, 6500, 10500, 14000, 17000},
+        .slingshotForces = {1900, 4000, 6500, 9800, 12000, 14000},
         .dressings = {Clouds{}, Grass{.healthy = Color::Hex(0x6CC840), .dry = Color::Hex(0xB8E060)}},
     };
 }

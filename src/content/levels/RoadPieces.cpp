@@ -15,10 +15,10 @@ using Footing = RoadStretch::Footing;
 constexpr float kHalfLength = kLength / 2;
 constexpr int kTarmacSubmesh = 1;
 constexpr int kPiecesPerPier = 6;
-constexpr float kRailInset = 0.35f;  ///< from the kerb's outer edge to the rail's inner face, m
-constexpr float kWallHeight = 1.5f;  ///< of a rail's collider, which stops a bouncing car a little above the rail, m
-constexpr float kBedMargin = 5.5f;   ///< level ground beyond the kerb; more than the diagonal of a terrain cell, m
-constexpr float kBedRise = 45;       ///< how far a bed's flanks climb or fall, m
+/// A rail's collider reaches far above the rail, so that a jump which drifts a little comes down on the road. m
+constexpr float kWallHeight = 7;
+constexpr float kBedMargin = 5.5f;  ///< level ground beyond the kerb; more than the diagonal of a terrain cell, m
+constexpr float kBedRise = 45;      ///< how far a bed's flanks climb or fall, m
 /// Keeps white rails and lettering from turning grey on their shaded side.
 constexpr float kLeastRoadsideGlow = 0.16f;
 
@@ -91,11 +91,11 @@ void DrawNearEnd(const ModelBuilder& pen, const RoadStyle& style, Footing footin
 void DrawCollision(const ModelBuilder& hull, const RoadStyle& style, const RoadStretch& stretch) {
     const float edge = style.width / 2 + kKerbWidth;
     const float wall = edge - kRailInset;
-    const float deck = stretch.railed ? wall : edge;
     // A climbing bend twists the deck, and a few wide triangles would turn that twist into ripples.
-    SweepHalves(hull, {{-deck, 0}, {-deck / 2, 0}, {0, 0}, {deck / 2, 0}, {deck, 0}});
+    SweepHalves(hull, {{-edge, 0}, {-edge / 2, 0}, {0, 0}, {edge / 2, 0}, {edge, 0}});
     SweepHalves(hull.MirroredX(), Flank(edge, stretch.footing));
-    if (stretch.railed) SweepHalves(hull.MirroredX(), {{wall, 0}, {wall, kWallHeight}, {edge, kWallHeight}, {edge, 0}});
+    // A wall has no top, on which a wheel, a flag or the camera could come to rest.
+    if (stretch.railed) SweepHalves(hull.MirroredX(), {{wall, 0}, {wall, kWallHeight}});
 }
 
 Handle<SceneObject> MakePiece(const ModelBuilder& model, std::vector<Handle<Material>> materials,

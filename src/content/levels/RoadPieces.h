@@ -10,9 +10,10 @@ class TrackSection;
 
 namespace RoadPieces {
 
-constexpr float kLength = 4;        ///< of every piece but the ramp, m
-constexpr float kKerbWidth = 0.9f;  ///< m
-constexpr float kBedDepth = 0.35f;  ///< from the road's surface down to the ground beside it, m
+constexpr float kLength = 4;         ///< of every piece but the ramp, m
+constexpr float kKerbWidth = 0.9f;   ///< m
+constexpr float kRailInset = 0.35f;  ///< from the kerb's outer edge to the rail's inner face, m
+constexpr float kBedDepth = 0.35f;   ///< from the road's surface down to the ground beside it, m
 
 /// Everything beside the tarmac is drawn with this.
 Handle<Material> RoadsideMaterial(const LevelScene& scene);
