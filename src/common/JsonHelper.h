@@ -10,10 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include <boost/describe.hpp>
-#include <boost/mp11/algorithm.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Members.h"
 #include "engine/math/Math.h"
 
 namespace vantrel {
@@ -65,18 +64,7 @@ public:
     static Json Parse(std::string_view text);
     static std::string Print(const Json& json, Formatting formatting);
 
-    /// Calls `visit(name, member)` for every public member of a described record, in order.
-    template <class Record, class Visit>
-    static void ForEachMember(Record& record, Visit&& visit) {
-        namespace describe = boost::describe;
-        using Members =
-            describe::describe_members<std::remove_const_t<Record>, describe::mod_public | describe::mod_inherited>;
-        boost::mp11::mp_for_each<Members>([&](auto member) { visit(member.name, record.*member.pointer); });
-    }
-
 private:
-    template <class T>
-    static constexpr bool kIsRecord = boost::describe::has_describe_members<T>::value;
     template <class T>
     static constexpr bool kIsText = std::convertible_to<const T&, std::string_view>;
     template <class T>
@@ -118,10 +106,10 @@ Json JsonHelper::Writer::Write(const T& value) {
         return Vector3JsonConverter::Write(value);
     } else if constexpr (std::same_as<T, float>) {
         return WriteFloat(value);
-    } else if constexpr (kIsRecord<T>) {
+    } else if constexpr (Described<T>) {
         Json object = Json::object();
         openRecords.emplace_back(&value, &typeid(T));
-        ForEachMember(value, [&](const char* name, const auto& member) {
+        ForEachField(value, [&](const char* name, const auto& member) {
             if (!LeadsBack(member)) object[name] = Write(member);
         });
         openRecords.pop_back();
@@ -167,9 +155,9 @@ T JsonHelper::FromJson(const Json& json) {
     } else if constexpr (kIsText<T>) {
         Expect(json.is_string(), "a string");
         json.get_to(value);
-    } else if constexpr (kIsRecord<T>) {
+    } else if constexpr (Described<T>) {
         Expect(json.is_object(), "an object");
-        ForEachMember(value, [&]<class Member>(const char* name, Member& member) {
+        ForEachField(value, [&]<class Member>(const char* name, Member& member) {
             if (json.contains(name)) member = FromJson<Member>(json[name]);
         });
     } else if constexpr (requires { typename T::element_type; }) {

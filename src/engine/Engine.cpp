@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/AnimationSystem.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Hooks.h"
@@ -28,6 +29,7 @@ Engine::Engine(const EngineOptions& options) : loop(options.playing), platform(A
     loop.AddSystem<PhysicsWorld>();
     const bool lacksSpeakers = options.headless && options.audio == AudioOutput::Speakers;
     loop.AddSystem<AudioSystem>(lacksSpeakers ? AudioOutput::Silent : options.audio);
+    loop.AddSystem<AnimationSystem>();
     loop.AddSystem<ParticleSimulation>();
     loop.AddSystem<GraphicsSystem>();
     loop.AddSystem<UISystem>();

@@ -2,14 +2,11 @@
 
 #include <charconv>
 
-#include <utf8proc.h>
-
+#include "engine/core/Unicode.h"
 #include "engine/ui/Font.h"
 
 namespace vantrel {
 namespace {
-
-constexpr char32_t kInvalidCharacter = U'\uFFFD';
 
 bool TakePrefix(std::string_view& text, std::string_view prefix) {
     if (!text.starts_with(prefix)) {
@@ -17,13 +14,6 @@ bool TakePrefix(std::string_view& text, std::string_view prefix) {
     }
     text.remove_prefix(prefix.size());
     return true;
-}
-
-char32_t TakeCodePoint(std::string_view& text) {
-    utf8proc_int32_t codePoint = 0;
-    const auto length = utf8proc_iterate(reinterpret_cast<const uint8_t*>(text.data()), std::ssize(text), &codePoint);
-    text.remove_prefix(length > 0 ? length : 1);
-    return length > 0 ? static_cast<char32_t>(codePoint) : kInvalidCharacter;
 }
 
 std::optional<uint32_t> ParseNumber(std::string_view digits, int base = 10) {
@@ -52,7 +42,7 @@ public:
             if (close != std::string_view::npos && ReadTag(text.substr(1, close - 1))) {
                 text.remove_prefix(close + 1);
             } else {
-                Append(TakeCodePoint(text));
+                Append(Unicode::TakeCodePoint(text));
             }
         }
         return std::move(characters);

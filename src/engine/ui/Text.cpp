@@ -1,7 +1,6 @@
 #include "engine/ui/Text.h"
 
-#include <utf8proc.h>
-
+#include "engine/core/Unicode.h"
 #include "engine/ui/UIPainter.h"
 
 namespace vantrel {
@@ -20,10 +19,7 @@ std::span<UIVertex> Text::RebuildVertices() {
 std::string Text::PlainText() {
     std::string plain;
     for (const TextCharacter& character : Layout().characters) {
-        if (character.IsPicture()) continue;
-        std::array<uint8_t, 4> bytes{};
-        const auto length = utf8proc_encode_char(static_cast<utf8proc_int32_t>(character.codePoint), bytes.data());
-        plain.append(bytes.begin(), bytes.begin() + length);
+        if (!character.IsPicture()) Unicode::Append(plain, character.codePoint);
     }
     return plain;
 }

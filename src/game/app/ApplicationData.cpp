@@ -26,7 +26,7 @@ bool MayBeNegative(std::string_view member) {
 
 PlayerData ReadSoundMembers(const Json& json) {
     PlayerData record;
-    JsonHelper::ForEachMember(record, [&]<class Member>(const char* name, Member& member) {
+    ForEachField(record, [&]<class Member>(const char* name, Member& member) {
         if (!json.contains(name)) return;
         try {
             const auto value = JsonHelper::FromJson<Member>(json[name]);
