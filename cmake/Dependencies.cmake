@@ -1,7 +1,7 @@
 # Third-party libraries, all from the packages in packages.txt.
 
 find_package(PkgConfig REQUIRED)
-foreach(module sdl2 glesv2 bullet openal freetype2 harfbuzz tbb cairo stb libutf8proc)
+foreach(module sdl2 glesv2 bullet openal freetype2 harfbuzz tbb cairo stb libutf8proc icu-uc)
   pkg_check_modules(${module} REQUIRED IMPORTED_TARGET ${module})
 endforeach()
 

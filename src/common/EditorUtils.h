@@ -18,10 +18,4 @@ public:
     struct SceneAttribute {};
 };
 
-namespace Utils {
-
-/// Asks an editor that runs the game to pause it. The game runs in none.
-inline void PauseEditor() {}
-
-}  // namespace Utils
 }  // namespace vantrel

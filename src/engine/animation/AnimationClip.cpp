@@ -16,7 +16,8 @@ Vec3 Read(const Transform& transform, Channel channel) {
 
 void Blend(Transform& transform, Channel channel, const Vec3& value, float weight) {
     switch (channel) {
-        case Channel::LocalPosition: return transform.SetLocalPosition(glm::mix(transform.LocalPosition(), value, weight));
+        case Channel::LocalPosition:
+            return transform.SetLocalPosition(glm::mix(transform.LocalPosition(), value, weight));
         case Channel::LocalScale: return transform.SetLocalScale(glm::mix(transform.LocalScale(), value, weight));
         case Channel::LocalEulerAngles:
             return transform.SetLocalRotation(Slerp(transform.LocalRotation(), Euler(value), weight));
@@ -45,7 +46,8 @@ std::vector<Vec3> AnimationClip::CapturePose(Transform& root) const {
 
 void AnimationClip::RestorePose(Transform& root, std::span<const Vec3> pose) const {
     for (size_t i = 0; i < std::min(tracks.size(), pose.size()); ++i) {
-        if (const Handle<Transform> target = Resolve(root, tracks[i].path)) Blend(*target, tracks[i].channel, pose[i], 1);
+        if (const Handle<Transform> target = Resolve(root, tracks[i].path))
+            Blend(*target, tracks[i].channel, pose[i], 1);
     }
 }
 

@@ -113,7 +113,8 @@ void Animator::Advance(const Layer& layer, LayerPlayback& playback, float deltaT
         fade->next.normalizedTime += deltaTime / PassSeconds(layer.states.at(fade->next.state));
         fade->elapsed += deltaTime;
     } else {
-        const auto open = std::ranges::find_if(state.transitions, [&](const auto& t) { return IsOpen(t, playback.current); });
+        const auto open =
+            std::ranges::find_if(state.transitions, [&](const auto& t) { return IsOpen(t, playback.current); });
         if (open != state.transitions.end()) fade = Take(layer, *open);
     }
     if (fade && static_cast<float>(fade->elapsed) >= fade->seconds) playback = {fade->next};

@@ -27,7 +27,8 @@ void ForEachDescriptor(Visit&& visit) {
 /// Calls `visit(name, field)` for every public field of a record, in order.
 template <Described Record, class Visit>
 void ForEachField(Record& record, Visit&& visit) {
-    ForEachDescriptor<Record, boost::describe::mod_public>([&](auto field) { visit(field.name, record.*field.pointer); });
+    ForEachDescriptor<Record, boost::describe::mod_public>(
+        [&](auto field) { visit(field.name, record.*field.pointer); });
 }
 
 /// A selection of members. It admits those of which it names both the access and the storage.
@@ -89,11 +90,13 @@ private:
     template <class T, class Pointer>
     void Add(Member member, Pointer pointer) {
         if constexpr (std::is_member_object_pointer_v<Pointer>) {
-            AddField<T>(std::move(member), [pointer](auto& object) -> auto& { return object.*pointer; });
+            AddField<T>(
+                std::move(member), [pointer](auto& object) -> auto& { return object.*pointer; });
         } else if constexpr (std::is_member_function_pointer_v<Pointer>) {
             AddAccessor<T>(std::move(member), pointer);
         } else if constexpr (std::is_object_v<std::remove_pointer_t<Pointer>>) {
-            AddField<T>(std::move(member), [pointer](auto&) -> auto& { return *pointer; });
+            AddField<T>(
+                std::move(member), [pointer](auto&) -> auto& { return *pointer; });
         }
     }
 
@@ -122,7 +125,7 @@ private:
             member.type = &typeid(std::invoke_result_t<Method, const T&>);
             member.get = [method](const void* object) { return std::any((static_cast<const T*>(object)->*method)()); };
             members.push_back(std::move(member));
-        } else if constexpr (requires(T& object) { (object.*method)(ParameterOf(method)); }) {
+        } else if constexpr (requires(T & object) { (object.*method)(ParameterOf(method)); }) {
             using Value = decltype(ParameterOf(method));
             member.type = &typeid(Value);
             member.set = [method](void* object, const std::any& value) {

@@ -6,6 +6,7 @@
 namespace vantrel {
 
 /// Without expression templates, so that `auto` never holds a reference to a temporary.
-using BigInteger = boost::multiprecision::number<boost::multiprecision::cpp_int_backend<>, boost::multiprecision::et_off>;
+using BigInteger =
+    boost::multiprecision::number<boost::multiprecision::cpp_int_backend<>, boost::multiprecision::et_off>;
 
 }  // namespace vantrel

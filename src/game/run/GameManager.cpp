@@ -1,7 +1,7 @@
 // The state machine, the start-up of a level, the springs that hold the car, and the way out to other scenes.
 #include "game/run/GameManager.h"
 
-#include "common/EditorUtils.h"
+#include "common/EnvironmentUtils.h"
 #include "engine/core/Hooks.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Input.h"

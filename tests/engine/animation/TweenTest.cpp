@@ -1,5 +1,4 @@
 #include "engine/animation/Tween.h"
-
 #include "support/EngineTest.h"
 
 namespace vantrel {

@@ -1,5 +1,4 @@
 #include "engine/animation/VirtualCamera.h"
-
 #include "engine/gfx/Camera.h"
 #include "support/EngineTest.h"
 

@@ -1,6 +1,5 @@
-#include "engine/gfx/SkinnedMeshRenderer.h"
-
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/SkinnedMeshRenderer.h"
 #include "support/EngineTest.h"
 
 namespace vantrel {
