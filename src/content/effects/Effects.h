@@ -36,6 +36,10 @@ Handle<ParticleSystem> AddTireSmoke(const Handle<SceneObject>& parent, const Vec
 Handle<ParticleSystem> AddWaterSpray(const Handle<SceneObject>& parent);
 /// Dust of the ground's colour wherever the car touches the surface of that tag.
 Handle<ParticleSystem> AddSurfaceDust(const Handle<SceneObject>& parent, const std::string& surfaceTag, Color ground);
+/// Dust that appears only on request, for a `TerrainContactFXLayer` on the same object.
+Handle<ParticleSystem> AddContactDust(const Handle<SceneObject>& parent, Color ground);
+/// Flakes that drift down ahead of `parent`, a camera.
+Handle<ParticleSystem> AddSnowfall(const Handle<SceneObject>& parent);
 /// Snow thrown up wherever the car touches the surface of that tag.
 Handle<ParticleSystem> AddSnowPuffs(const Handle<SceneObject>& parent, const std::string& surfaceTag);
 

@@ -122,6 +122,33 @@ Handle<ParticleSystem> AddSurfaceDust(const Handle<SceneObject>& parent, const s
     return &dust;
 }
 
+Handle<ParticleSystem> AddContactDust(const Handle<SceneObject>& parent, Color ground) {
+    ParticleSystem& dust = AddPuffs(parent, "Contact dust");
+    dust.maxParticles = 60;
+    dust.startLifetime = {0.4f, 0.8f};
+    dust.startKick = {{-1.5f, 0.8f, 0}, {1.5f, 2.6f, 3}};
+    dust.startSize = {0.4f, 0.9f};
+    dust.startColor = {ground, Lerp(ground, kWhite, 0.4f)};
+    return &dust;
+}
+
+Handle<ParticleSystem> AddSnowfall(const Handle<SceneObject>& parent) {
+    ParticleSystem& flakes = AddChips(parent, "Snowfall");
+    flakes.transform().SetLocalPosition({0, 4, 24});
+    flakes.loop = true;
+    flakes.maxParticles = 220;
+    flakes.rateOverTime = 50;
+    flakes.rateOverDistance = 1;
+    flakes.shape.radius = 16;
+    flakes.startLifetime = {1.5f, 2.5f};
+    flakes.startSpeed = 0;
+    flakes.startKick = {{-1.2f, -2.4f, -0.4f}, {0.2f, -1.4f, 0.4f}};
+    flakes.startSize = {0.1f, 0.2f};
+    flakes.startColor = kWhite.WithAlpha(0.2f);
+    flakes.gravity = kZero;
+    return &flakes;
+}
+
 Handle<ParticleSystem> AddSnowPuffs(const Handle<SceneObject>& parent, const std::string& surfaceTag) {
     ParticleSystem& snow = AddKickedUp(parent, surfaceTag, kSnow);
     snow.startSize = {0.35f, 0.8f};

@@ -15,11 +15,11 @@ RoadStyle Road() {
     return {.width = 12,
             .surface = Color::Hex(0x6E6272),
             .markings = Color::Hex(0xFFF3D6),
-            .kerb = Color::Hex(0x18B5B0),
+            .kerb = Color::Hex(0xE8502E),
             .verge = Color::Hex(0xE9B878),
             .rail = Color::Hex(0xFFF0D8),
             .post = Color::Hex(0x8A5638),
-            .accent = Color::Hex(0xE8502E),
+            .accent = Color::Hex(0x12A8A8),
             .pierDepth = 34};
 }
 
@@ -38,12 +38,12 @@ GroundStyle Ground() {
     ground.profile = Curve::Smooth({{0.08f, -0.3f}, {0.3f, 1.5f}, {1, 5}});
     ground.embankmentSlope = 1.3f;
     ground.cuttingSlope = 1.8f;
-    ground.ranges = {{Shape::Mesa, 78, 46, 34}};
+    ground.ranges = {{Shape::Mesa, 92, 46, 26}};
     ground.landforms = {
         {Shape::Mesa, -40, 70, {26, 34}, 20},  {Shape::Mesa, 42, 95, {26, 30}, 24},
-        {Shape::Basin, 0, 172, {130, 30}, 26}, {Shape::Mesa, -34, 255, {26, 40}, 26},
+        {Shape::Basin, 0, 172, {130, 30}, 26}, {Shape::Mesa, -40, 262, {28, 44}, 24},
         {Shape::Mesa, 44, 250, {24, 30}, 17},  {Shape::Basin, 0, 375, {52, 52}, 22, 16},
-        {Shape::Mesa, -32, 490, {24, 40}, 25}, {Shape::Mesa, 34, 510, {24, 40}, 28},
+        {Shape::Mesa, -38, 476, {28, 40}, 14}, {Shape::Mesa, 38, 476, {28, 40}, 14},
     };
     ground.seed = 7;
     return ground;
@@ -58,7 +58,9 @@ SkyStyle Sky() {
             .sunElevation = 42,
             .sunBearing = -118,
             .ambientSky = {0.58f, 0.56f, 0.7f},
-            .ambientGround = {0.56f, 0.44f, 0.46f}};
+            .ambientGround = {0.56f, 0.44f, 0.46f},
+            .fogStart = 130,
+            .fogEnd = 280};
 }
 
 }  // namespace
@@ -82,7 +84,7 @@ LevelDescription LevelDescriptions::Canyon() {
         .sky = Sky(),
         .car = CarKind::Pickup,
         .slingshotForces = {2200, 3800, 8600, 14500, 16500, 18500},
-        .dressings = {TurnZones{}, Clouds{.color = Color::Hex(0xFFF1E0), .altitude = 62, .spacing = 60}},
+        .dressings = {TurnZones{}, Clouds{.color = Color::Hex(0xFFF1E0), .altitude = 62, .spacing = 60}, CanyonScenery},
     };
 }
 

@@ -33,11 +33,12 @@ GroundStyle Ground() {
         {30, Color::Hex(0xEEF4FC), Color::Hex(0x7482B0), 48, 0.025f},
         {62, Color::Hex(0xF4F8FF), Color::Hex(0xDCE8FA), 56, 0.025f},
     };
+    ground.palette.detail[0] = {Color::Hex(0x7CD4F8), 1};
     ground.palette.detail[3] = {Color::Hex(0xD2E4F8), 0.7f, true};
     ground.dust = Color::Hex(0xEAF4FF);
     ground.width = 240;
     ground.embankmentSlope = 0.9f;
-    ground.ranges = {{Shape::Hill, 46, 26, 9}, {Shape::Peak, 86, 54, 62}};
+    ground.ranges = {{Shape::Hill, 46, 26, 7}, {Shape::Peak, 90, 52, 56}};
     ground.landforms = {{Shape::Basin, 0, 416, {110, 17}, 22, -6}};
     ground.seed = 11;
     return ground;
@@ -51,8 +52,10 @@ SkyStyle Sky() {
             .sunIntensity = 0.46f,
             .sunElevation = 36,
             .sunBearing = -125,
-            .ambientSky = {0.66f, 0.73f, 0.86f},
-            .ambientGround = {0.58f, 0.63f, 0.76f},
+            .ambientSky = {0.6f, 0.68f, 0.84f},
+            .ambientGround = {0.54f, 0.6f, 0.76f},
+            .fogStart = 140,
+            .fogEnd = 280,
             .bloom = 0.3f};
 }
 
@@ -72,8 +75,8 @@ LevelDescription LevelDescriptions::Glacier() {
                   {-32, -7, 680},
                   {-32, -6.6f, 750}},
         .road = Road(),
-        .stretches = {{190, false},
-                      {270},
+        .stretches = {{280, false},
+                      {340},
                       {388, true, Footing::Bridge},
                       {408, false, Footing::Gap},
                       {420, true, Footing::Bridge},
@@ -85,7 +88,7 @@ LevelDescription LevelDescriptions::Glacier() {
         .sky = Sky(),
         .car = CarKind::Rally,
         .slingshotForces = {2400, 3800, 10500, 17000, 19000, 21000},
-        .dressings = {TurnZones{.step = 2}, Clouds{.altitude = 70, .spacing = 50}},
+        .dressings = {TurnZones{.step = 2}, Clouds{.altitude = 70, .spacing = 50}, GlacierScenery},
     };
 }
 

@@ -12,4 +12,10 @@ LevelDescription Coast();
 LevelDescription Autumn();
 LevelDescription Starway();
 
+// The dressings that hold a level's scenery, each in a file of its own.
+
+void MeadowScenery(LevelScene& scene);
+void CanyonScenery(LevelScene& scene);
+void GlacierScenery(LevelScene& scene);
+
 }  // namespace vantrel::LevelDescriptions

@@ -1,14 +1,16 @@
 #include "content/levels/Props.h"
 
 #include "content/levels/LevelScene.h"
+#include "content/levels/PropGroup.h"
 #include "dorvan/terrain/GPUTerrainObjectPlacer.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/physics/Collider.h"
+#include "rendering/scenery/Spinner.h"
 #include "rendering/shadows/StaticShadowCaster.h"
 
 namespace vantrel {
 
-Handle<SceneObject> Prop::AddTo(const LevelScene& scene) const {
+Handle<SceneObject> Prop::Place(const LevelScene& scene) const {
     const Quat heading = scene.RoadHeading(z) * Euler(0, yaw, 0);
     Handle<SceneObject> object;
     if (footing == Footing::Ground) {
@@ -18,14 +20,33 @@ Handle<SceneObject> Prop::AddTo(const LevelScene& scene) const {
         object = scene.Add(model.name, scene.RoadPoint(z, x, lift), heading);
     }
     object->transform().SetLocalScale(Vec3(scale));
-    MeshRenderer::AddTo(*object, model.SharedMesh(), Model::SharedMaterial());
-    object->AddComponent<StaticShadowCaster>();
     if (solid) object->AddComponent<MeshCollider>()->SetSharedMesh(model.SharedMesh());
     return object;
 }
 
+Handle<SceneObject> Prop::AddTo(const LevelScene& scene) const {
+    const auto object = Place(scene);
+    MeshRenderer::AddTo(*object, model.SharedMesh(), Model::SharedMaterial());
+    object->AddComponent<StaticShadowCaster>();
+    return object;
+}
+
 void Props::operator()(LevelScene& scene) const {
-    for (const Prop& prop : props) prop.AddTo(scene)->SetLayer(layer);
+    const PropGroup group(scene, "Props");
+    for (const Prop& prop : props) {
+        const auto object = prop.Place(scene);
+        object->SetLayer(layer);
+        group.Add(*object, prop.model.SharedMesh(), {}, Model::SharedMaterial());
+    }
+}
+
+void WindMachine::operator()(LevelScene& scene) const {
+    const auto object = SceneObject::Create(rotor.name, tower.AddTo(scene));
+    object->transform().SetLocalPosition(hub);
+    MeshRenderer::AddTo(*object, rotor.SharedMesh(), Model::SharedMaterial());
+    const auto spinner = object->AddComponent<Spinner>();
+    spinner->axis = kForward;
+    spinner->speed = speed;
 }
 
 }  // namespace vantrel

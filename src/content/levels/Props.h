@@ -25,13 +25,26 @@ struct Prop {
     float lift = 0;      ///< above that footing, m
     bool solid = false;  ///< for what a car can reach
 
+    /// Adds it with a renderer of its own, for what moves or carries other objects.
     Handle<SceneObject> AddTo(const LevelScene& scene) const;
+    /// Adds its object, which shows nothing yet.
+    Handle<SceneObject> Place(const LevelScene& scene) const;
 };
 
-/// A dressing of landmarks and other things that belong in one particular place.
+/// A dressing of landmarks and other things that belong in one particular place. They are merged into one renderer.
 struct Props {
     std::vector<Prop> props;
     int layer = 0;
+
+    void operator()(LevelScene& scene) const;
+};
+
+/// A dressing of one tower with a rotor that turns about its z axis.
+struct WindMachine {
+    Prop tower;
+    Model rotor;
+    Vec3 hub;          ///< in the tower's space
+    float speed = 35;  ///< deg/s
 
     void operator()(LevelScene& scene) const;
 };

@@ -1,0 +1,158 @@
+/// Farmland on a fair day: a farmyard behind the start, a ford, two windmills, an orchard, a lake and a village.
+
+#include "content/levels/Balloons.h"
+#include "content/levels/Birds.h"
+#include "content/levels/LevelDescriptions.h"
+#include "content/levels/Pond.h"
+#include "content/levels/Props.h"
+#include "content/levels/Scatter.h"
+#include "content/models/Buildings.h"
+#include "content/models/Figures.h"
+#include "content/models/Rocks.h"
+#include "content/models/Trees.h"
+
+namespace vantrel {
+namespace {
+
+using namespace Models;
+using Channel = GroundPatches::Channel;
+
+constexpr Color kLeaf = Color::Hex(0x44B03C);
+constexpr Color kLime = Color::Hex(0x8CCB34);
+constexpr Color kDarkLeaf = Color::Hex(0x2A9450);
+constexpr Color kBlossom = Color::Hex(0xFFA8CC);
+constexpr Color kRed = Color::Hex(0xF0483C);
+constexpr Color kYellow = Color::Hex(0xFFD02E);
+constexpr Color kBlue = Color::Hex(0x2E8CF0);
+constexpr Color kPlaster = Color::Hex(0xFFF0D0);
+constexpr float kFordLevel = -1.8f, kLakeLevel = -3.6f;
+/// Red is the shores and yards, green the wheat, blue the lavender.
+constexpr Vec3 kOffAllPatches(-2);
+
+void AddWaterAndFields(LevelScene& scene) {
+    Pond{{84, 0, {110, 76}}, kFordLevel}(scene);
+    Pond{{238, 32, {56, 76}}, kLakeLevel}(scene);
+    GroundPatches{Channel::Red,
+                  {{84, -20, {54, 54}},
+                   {84, 18, {46, 50}},
+                   {238, 27, {44, 62}},
+                   {-31, 27, {24, 22}},
+                   {140, -23, {17, 19}},
+                   {48, 18, {14, 15}},
+                   {310, 23, {17, 19}},
+                   {366, -20, {18, 54}},
+                   {374, 20, {18, 40}}}}(scene);
+    GroundPatches{Channel::Green, {{146, 33, {40, 54}}, {272, -36, {44, 56}}, {-62, 58, {44, 34}}}}(scene);
+    GroundPatches{Channel::Blue, {{204, -34, {40, 44}}, {450, 34, {40, 50}}}}(scene);
+}
+
+void AddLandmarks(LevelScene& scene) {
+    constexpr auto kRoad = Prop::Footing::Road;
+    const Model apples = FruitTree(kLeaf, kRed), bunting = Bunting(15.4f);
+    Props{{
+        {Barn(), -33, 29, 118},
+        {HayBales(), -22, 21.5f, 150},
+        {Cow(), -13, 15.5f, 70},
+        {Sheep(), -17, 12.5f, 190},
+        {Sheep(), -9, 17, 100},
+        {apples, -13, 25},
+        {Broadleaf(kBlossom), -31, 13},
+        {bunting, 44, 0, 0, 1, kRoad},
+        {Cottage(kPlaster, kRed), 48, 18, 25},
+        {Broadleaf(kBlossom), 36, -14, 0, 1.1f},
+        {Cow(), 46, -12.5f, -60},
+        {Sailboat(kRed), 90, -19, 20, 1.2f, kRoad, 0.1f},
+        {HayBales(), 124, 14, 20, 1.3f},
+        {HayBales(), 158, 15, -20, 1.3f},
+        {apples, 176, 13},
+        {apples, 186, 14, 70},
+        {apples, 181, 21, 140},
+        {apples, 172, -13, 30},
+        {bunting, 212, 0, 0, 1, kRoad},
+        {Sailboat(kYellow), 244, 21, 160, 1.3f, kRoad, -1},
+        {HayBales(), 262, -14, 0, 1.3f},
+        {Cottage(kPlaster, kBlue), 348, -19, -30},
+        {Cottage(Color::Hex(0xFFD98C), kRed), 364, 19, 30},
+        {Barn(), 372, -24, -35},
+        {Cottage(Color::Hex(0xFFC8C8), kBlue), 384, 20, 60},
+        {bunting, 430, 0, 0, 1, kRoad},
+    }}(scene);
+    WindMachine{{Windmill(), 140, -22, -18, 1.15f}, WindmillSails(), kWindmillHub}(scene);
+    WindMachine{{Windmill(), 310, 22, 18, 1.15f}, WindmillSails(), kWindmillHub}(scene);
+}
+
+void AddFences(LevelScene& scene) {
+    const auto fence = Fence(Color::Hex(0xC8894E)).SharedMesh();
+    const SceneryLook look{.drawDistance = 130};
+    for (const auto& [x, along] : {std::pair(10.5f, Vec2(-44, 38)), std::pair(-10.5f, Vec2(-8, 56)),
+                                   std::pair(10.5f, Vec2(114, 200)), std::pair(-10.5f, Vec2(180, 320))}) {
+        Row{.name = "Fence", .mesh = fence, .x = x, .along = along, .spacing = kFenceLength, .lean = 1, .look = look}(
+            scene);
+    }
+    for (float x : {-11.5f, 11.5f})
+        Row{.name = "Avenue", .mesh = Poplar(kLime).SharedMesh(), .x = x, .along = {408, 500}, .spacing = 14}(scene);
+}
+
+void AddPlants(LevelScene& scene) {
+    Scatter{.name = "Woods",
+            .prototypes = {{Broadleaf(kLeaf).SharedMesh(), 4, {0.9f, 1.5f}},
+                           {Broadleaf(kLime, 1).SharedMesh(), 2, {0.9f, 1.3f}},
+                           {Poplar(kDarkLeaf).SharedMesh(), 2.5f, {0.9f, 1.4f}},
+                           {Broadleaf(kBlossom, 2).SharedMesh(), 0.8f}},
+            .spacing = 10,
+            .clumping = 0.4f,
+            .roadDistance = {14, 44},
+            .along = {8, kInfinity},
+            .detailInfluence = kOffAllPatches}(scene);
+    Scatter{.name = "Hilltop woods",
+            .prototypes = {{Poplar(kDarkLeaf).SharedMesh(), 1, {0.8f, 1.3f}},
+                           {Pine(kDarkLeaf).SharedMesh(), 2, {0.9f, 1.5f}}},
+            .spacing = 12,
+            .clumping = 0.55f,
+            .roadDistance = {44, 85},
+            .detailInfluence = kOffAllPatches}(scene);
+    Scatter{.name = "Undergrowth",
+            .prototypes = {{Bush(kLeaf).SharedMesh(), 3},
+                           {Bush(kDarkLeaf, 1).SharedMesh(), 2},
+                           {Rock(Color::Hex(0xAEB4C4)).SharedMesh(), 1.5f},
+                           {Sheep().SharedMesh(), 1.5f, {1, 1.2f}}},
+            .spacing = 7,
+            .clumping = 0.4f,
+            .roadDistance = {11.5f, 28},
+            .detailInfluence = kOffAllPatches,
+            .look = {.drawDistance = 130}}(scene);
+    Scatter{
+        .name = "Flowers",
+        .prototypes = {{Flowers(kWhite).SharedMesh()}, {Flowers(kRed).SharedMesh()}, {Flowers(kYellow).SharedMesh()}},
+        .spacing = 2.6f,
+        .clumping = 0.35f,
+        .clumpSize = 12,
+        .roadDistance = {8, 17},
+        .look = {.drawDistance = 65, .castsShadows = false, .glow = 0.15f}}(scene);
+    Scatter{.name = "Reeds",
+            .prototypes = {{Reeds().SharedMesh()}},
+            .spacing = 3,
+            .density = 0.6f,
+            .roadDistance = {9, 34},
+            .along = {56, 112},
+            .height = {kFordLevel - 0.5f, kFordLevel + 0.2f},
+            .detailInfluence = kZero,
+            .look = {.drawDistance = 110, .castsShadows = false}}(scene);
+}
+
+}  // namespace
+
+void LevelDescriptions::MeadowScenery(LevelScene& scene) {
+    AddWaterAndFields(scene);
+    AddLandmarks(scene);
+    AddFences(scene);
+    AddPlants(scene);
+    Birds{{52, 186, 232, 356}}(scene);
+    Balloons{{{120, 21, 22, kRed, kYellow},
+              {215, -20, 32, kBlue},
+              {290, 8, 40, Color::Hex(0xA05CF0), kYellow},
+              {420, -26, 22, kRed},
+              {470, 22, 28, Color::Hex(0x20C0A0), kYellow}}}(scene);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,28 @@
+/// Dressings for a level of snow.
+#pragma once
+
+#include <vector>
+
+#include "content/levels/Patches.h"
+
+namespace vantrel {
+
+/// Turns the ground into snow so deep that a car which leaves the road sinks in, and its run ends. More is falling.
+struct DeepSnow {
+    /// The tag of whatever throws up snow under the wheels.
+    static constexpr const char* kSurface = "Snow";
+
+    float depth = 0.6f;  ///< m
+
+    void operator()(LevelScene& scene) const;
+};
+
+/// Heaps of snow on the road. A car that runs into one is stuck.
+struct Snowdrifts {
+    std::vector<Patch> drifts;
+    float height = 1.7f;  ///< m
+
+    void operator()(LevelScene& scene) const;
+};
+
+}  // namespace vantrel
