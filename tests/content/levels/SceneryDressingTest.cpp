@@ -6,6 +6,7 @@
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/physics/Collider.h"
+#include "rendering/shadows/StaticShadowMap.h"
 #include "support/EngineTest.h"
 #include "support/Screenshot.h"
 #include "track/Track.h"
@@ -113,6 +114,24 @@ TEST_F(SceneryDressingTest, SceneryBeyondItsDrawDistanceIsNotDrawn) {
     };
     EXPECT_EQ(trianglesFrom(20, true), trianglesFrom(20, false));
     EXPECT_GT(trianglesFrom(90, true), trianglesFrom(90, false));
+}
+
+TEST_F(SceneryDressingTest, ScatterDarkensTheGroundOnlyIfItCastsShadows) {
+    const auto brightness = [&](bool castsShadows) {
+        Restart();
+        Load(Scatter{.prototypes = {{Post()}}, .spacing = 3, .look = {.castsShadows = castsShadows}});
+        scene->staticShadows->BakeRoutine().RunToEnd();
+        for (const auto& root : scene->terrain.generator->MergedSingleRoots()) {
+            root->GetComponent<MeshRenderer>()->shadowCastingMode = ShadowCastingMode::ShadowsOnly;
+        }
+        scene->camera->transform().SetPositionAndRotation(scene->RoadPoint(40, 25, 25), Euler(90, 0, 0));
+        Step();
+        const Bitmap view = Screenshot(castsShadows ? "scatter-shadows" : "scatter-no-shadows");
+        float green = 0;
+        for (int y = 0; y < view.Height(); ++y) green += view.GetPixel(view.Width() / 2, y).g;
+        return green / static_cast<float>(view.Height());
+    };
+    EXPECT_LT(brightness(true), brightness(false) - 0.02f);
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+#include "dorvan/scatter/GPUTerrainRendererCombiner.h"
+#include "dorvan/terrain/GPUTerrainGenerator.h"
+#include "e2e/GameTest.h"
+#include "engine/gfx/MeshRenderer.h"
+#include "engine/scene/SceneManager.h"
+
+namespace vantrel {
+namespace {
+
+using RetryTest = GameTest;
+
+Handle<Dorvan::GPUTerrainGenerator> Terrain() {
+    return SceneManager::FindAll<Dorvan::GPUTerrainGenerator>().at(0);
+}
+
+/// The instance numbers of the meshes that the scatter and the props are drawn with.
+std::vector<int> MergedScenery() {
+    std::vector<int> meshes;
+    for (const Handle<SceneObject>& root : Terrain()->MergedSingleRoots()) {
+        meshes.push_back(root->GetComponent<MeshFilter>()->sharedMesh->InstanceId());
+    }
+    for (const auto& combiner : Terrain()->rendererCombiners) {
+        if (const auto renderer = combiner->CombinedRenderer()) meshes.push_back(renderer->SharedMesh()->InstanceId());
+    }
+    return meshes;
+}
+
+TEST_F(RetryTest, TheMeadowsSceneryIsNotMergedAgain) {
+    Boot();
+    const auto firstTerrain = Terrain();
+    const std::vector<int> scenery = MergedScenery();
+    ASSERT_FALSE(scenery.empty());
+    PlayRun();
+    Continue();
+    ASSERT_FALSE(firstTerrain);
+    EXPECT_EQ(MergedScenery(), scenery);
+}
+
+}  // namespace
+}  // namespace vantrel
