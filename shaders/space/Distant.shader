@@ -1,6 +1,5 @@
 // Bodies in the sky: sunlit, with a rim of glowing air, and beyond the reach of fog and shadows.
 @shader "Space/Distant"
-@color _RimColor 0.45 0.35 0.8 1
 
 @pass Forward
 #include "include/Lighting.glsl"
@@ -9,13 +8,15 @@
 flat VARYING vec3 color;
 
 @vertex
-uniform vec3 _RimColor;
+uniform vec3 _Air1;  // the glow of the rim by day
+uniform vec3 _Air2;  // and by night
 
 void main() {
     vec3 position = ObjectToWorldPoint(inPosition);
     vec3 normal = ObjectToWorldNormal(inNormal);
     float rim = 1.0 - abs(dot(normal, normalize(position - _CameraPosition)));
-    color = inColor.rgb * Diffuse(normal, 1.0) + _RimColor * (rim * rim * rim * 0.6);
+    vec3 air = mix(_Air2, _Air1, dot(normal, _SunDirection) * 0.5 + 0.5);
+    color = inColor.rgb * (Diffuse(normal, 1.0) + vec3(0.2, 0.24, 0.1)) + air * (rim * rim * 0.8);
     gl_Position = WorldToClip(position);
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/levels/LevelScene.h"
 #include "content/models/Space.h"
+#include "dorvan/terrain/LocalShaderVariables.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "game/effects/GradientArrayController.h"
@@ -11,6 +12,11 @@
 
 namespace vantrel {
 namespace {
+
+/// As a share of the distance at which the fog is full. Any farther, and the far plane would have to take in scenery
+/// that is no more than a blot on the stars.
+constexpr float kBodyDistance = 0.85f;
+constexpr Color kNightAir{0.3f, 0.16f, 0.6f};
 
 /// Keeps its object where the camera is, without turning it.
 class CameraCentred : public Component {
@@ -22,6 +28,12 @@ private:
         if (const Handle<Camera> camera = Camera::Main()) transform().SetPosition(camera->transform().Position());
     }
 };
+
+void AddAir(const Handle<MeshRenderer>& body, Color air) {
+    const auto variables = body->object().AddComponent<Dorvan::LocalShaderVariables>();
+    variables->targets = {body};
+    variables->localColors = {{"Air", air, Lerp(kNightAir, air, 0.5f)}};
+}
 
 Handle<SceneObject> AsteroidTemplate(const Model& model) {
     return Resources::Shared<SceneObject>("Template/" + model.name, [&] {
@@ -38,7 +50,7 @@ void Firmament::operator()(LevelScene& scene) const {
     dome->AddComponent<RainbowRoadLevel>()->skyboxRotateSpeed = turnSpeed;
     dome->AddComponent<CameraCentred>();
 
-    const float distance = scene.description.sky.fogEnd;
+    const float distance = kBodyDistance * scene.description.sky.fogEnd;
     const auto material = Create<Material>("Space/Distant", "DistantBody");
     for (const Body& body : bodies) {
         const Quat sightLine = Euler(-body.elevation, body.bearing, 0);
@@ -47,6 +59,7 @@ void Firmament::operator()(LevelScene& scene) const {
         object->transform().SetLocalScale(Vec3(distance * std::sin(body.radius * kDegToRad)));
         object->AddComponent<Spinner>()->speed = turnSpeed;
         const auto renderer = MeshRenderer::AddTo(*object, body.model.SharedMesh(), material);
+        AddAir(renderer, body.air);
         const float farSide = distance + Length(renderer->WorldBounds().extents);
         scene.camera->farClipPlane = std::max(scene.camera->farClipPlane, farSide);
     }
@@ -69,12 +82,12 @@ void Asteroids::operator()(LevelScene& scene) const {
     belt->asteroidCount = count;
     belt->planeThickness = length;
     belt->minOrbitRadius = 15;
-    belt->maxOrbitRadius = 36;
+    belt->maxOrbitRadius = 30;
     belt->minAngularSpeed = 4;
     belt->maxAngularSpeed = 12;
     belt->maxTumbleSpeed = 50;
-    belt->minScale = 0.9f;
-    belt->maxScale = 3;
+    belt->minScale = 0.7f;
+    belt->maxScale = 2.6f;
     belt->updateRateHz = 60;
 }
 

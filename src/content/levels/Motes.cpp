@@ -17,7 +17,7 @@ ParticleSystem& AddLeaves(const Handle<SceneObject>& parent) {
 
 ParticleSystem& AddStardust(const Handle<SceneObject>& parent) {
     ParticleSystem& dust = Effects::AddStars(parent, "Stardust");
-    dust.startSize = {0.3f, 0.7f};
+    dust.startSize = {0.2f, 0.45f};
     dust.startSpin = {-40, 40};
     dust.startKick = {Vec3(-0.3f), Vec3(0.3f)};
     return dust;
@@ -28,7 +28,7 @@ ParticleSystem& AddStardust(const Handle<SceneObject>& parent) {
 void Motes::operator()(LevelScene& scene) const {
     const Handle<SceneObject> lens = &scene.camera->object();
     ParticleSystem& motes = kind == Kind::Leaves ? AddLeaves(lens) : AddStardust(lens);
-    motes.transform().SetLocalPosition({0, 7, 32});
+    motes.transform().SetLocalPosition({0, 7, 35});
     motes.shape = {.kind = ParticleShape::Kind::Box, .size = {26, 16, 44}, .rotation = kIdentity};
     motes.loop = motes.playOnWake = true;
     motes.maxParticles = 260;

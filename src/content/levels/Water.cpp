@@ -1,7 +1,8 @@
 #include "content/levels/Water.h"
 
 #include "content/levels/LevelScene.h"
-#include "content/models/ModelBuilder.h"
+#include "content/levels/Props.h"
+#include "content/models/Harvest.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/gfx/RenderTexture.h"
@@ -9,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "game/effects/WaterReflection.h"
 #include "game/run/TerrainVolumeSensor.h"
+#include "rendering/look/CopyMaterialProperties.h"
 #include "rendering/water/SeaWaterPlane.h"
 #include "rendering/water/SubdivPlane.h"
 
@@ -69,6 +71,16 @@ Handle<Mesh> RiverBed(const LevelScene& scene, const River& river) {
     return model.ToMesh("RiverBed");
 }
 
+void AddFall(const LevelScene& scene, const River::Fall& fall, const Handle<MeshRenderer>& river) {
+    const float lift = river->transform().Position().y - scene.RoadPoint(fall.z).y;
+    const auto cliff = Prop{Models::WaterfallCliff(), fall.z, fall.x, fall.yaw, 1, Prop::Footing::Road, lift}.AddTo(scene);
+    const auto sheet = SceneObject::Create("Waterfall", cliff);
+    MeshRenderer::AddTo(*sheet, Models::WaterfallSheet().SharedMesh(), Create<Material>("Water/Fall", "Waterfall"));
+    const auto sameWater = sheet->AddComponent<CopyMaterialProperties>();
+    sameWater->sourceRenderer = river;
+    sameWater->colorsToCopy = {"_ShallowColor", "_FoamColor"};
+}
+
 }  // namespace
 
 Handle<Material> WaterStyle::MaterialOver(const LevelScene& scene, float level) const {
@@ -113,9 +125,10 @@ void River::operator()(LevelScene& scene) const {
     const auto water = scene.Add("River", {span.center.x, level, span.center.z});
     water->transform().SetLocalScale({span.Size().x - 2 * kBankRun, 1, span.Size().z});
     water->SetLayer(kWaterLayer);
-    MeshRenderer::AddTo(*water, nullptr, style.MaterialOver(scene, level));
+    const auto surface = MeshRenderer::AddTo(*water, nullptr, style.MaterialOver(scene, level));
     water->AddComponent<SubdivPlane>()->maxCellWorldSize = 6;
     water->AddComponent<TerrainVolumeSensor>()->generator = scene.terrain.generator;
+    for (const Fall& fall : falls) AddFall(scene, fall, surface);
 }
 
 }  // namespace vantrel

@@ -41,8 +41,16 @@ struct River {
         float width = 14;  ///< of the water, m
     };
 
+    /// A cliff from which a stream drops into the river.
+    struct Fall {
+        float z = 0;
+        float x = 0;  ///< from the road's centre, m
+        float yaw = 0;
+    };
+
     float level = -3;           ///< world y
     std::vector<Reach> course;  ///< by rising z
+    std::vector<Fall> falls;
     WaterStyle style;
 
     void operator()(LevelScene& scene) const;

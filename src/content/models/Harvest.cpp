@@ -90,7 +90,7 @@ void DrawMillHouse(const ModelBuilder& pen) {
     const std::vector<Vec2> gable{{4, 6.5f}, {0, 11}};
     pen.Painted(kMasonry.Scaled(0.8f)).At({0, -1.5f, 0}).Box({8.4f, 8, kDepth + 0.4f}, 0.2f);
     DrawWalls(pen.Painted(kTrim), gable, kDepth);
-    DrawRoof(pen.Painted(kSlate), gable, kDepth, 0.5f);
+    DrawRoof(pen.Painted(kScarlet), gable, kDepth, 0.5f);
     pen.Painted(kMasonry).At({2, 10, 1.5f}).Box({1.2f, 4, 1.2f});
     pen.Painted(kDarkTimber).At({0, 6.3f, 0}).Box({8.2f, 0.35f, kDepth + 0.2f});
     const ModelBuilder gables = pen.Radial(2).At({0, 0, -kDepth / 2});
@@ -102,7 +102,7 @@ void DrawMillHouse(const ModelBuilder& pen) {
 
 void DrawMillWheel(const ModelBuilder& pen) {
     const ModelBuilder flat = pen.Turned({90, 0, 0});
-    for (float side : {-0.8f, 0.8f}) flat.Painted(kScarlet).At({0, side, 0}).Torus(3.8f, 0.25f, 12, 4);
+    for (float side : {-0.8f, 0.8f}) flat.Painted(kSlate).At({0, side, 0}).Torus(3.8f, 0.25f, 12, 4);
     flat.Painted(kTimber).Radial(12).At({3.8f, 0, 0}).Box({1.4f, 1.7f, 0.16f});
     flat.Painted(kDarkTimber).Radial(6).Tube({kZero, {3.8f, 0, 0}}, 0.22f, 4);
     flat.Painted(kIron).At({0, -2, 0}).Cylinder(0.5f, 4, 6);
@@ -148,7 +148,7 @@ void DrawViaduct(const ModelBuilder& pen) {
     }
 }
 
-void DrawWaterfall(const ModelBuilder& pen) {
+void DrawWaterfallCliff(const ModelBuilder& pen) {
     const ModelBuilder cliff = pen.Mottled(0.06f).Jittered(0.6f).Painted([](Vec3 centre, Vec3 normal) {
         return normal.y > 0.6f && centre.y > 3 ? Color::Hex(0xE8A434) : Color::Hex(0xA88894);
     });
@@ -157,14 +157,14 @@ void DrawWaterfall(const ModelBuilder& pen) {
     cliff.At({7.5f, 0, 5.5f}).Scaled({1, 1.1f, 1.2f}).Lathe(pillar, 6);
     cliff.At({-7.5f, 0, 5.5f}).Scaled({0.9f, 1, 1.2f}).Lathe(pillar, 6);
     cliff.MirroredX().At({8, 0, 0}).Scaled({0.7f, 0.35f, 0.7f}).Lathe(pillar, 5);
+}
 
-    constexpr Color kStreams[] = {{0.75f, 1.3f, 1.55f}, {1.35f, 1.55f, 1.65f}};
-    for (int i = -2; i <= 2; ++i) {
-        const float x = static_cast<float>(i), bulge = i % 2 == 0 ? 0 : -0.3f;
-        pen.Painted(kStreams[std::abs(i) % 2])
-            .Tube({{x, 16.8f, 8}, {x, 16.8f, 3.4f}, {x, 14, 1.4f + bulge}, {1.2f * x, -1, bulge}}, 0.7f, 4, 0.9f);
-        pen.Painted(kStreams[1]).At({1.7f * x, 0.3f, -1 + bulge}).Sphere(1.7f - 0.3f * std::abs(x), 0);
-    }
+void DrawWaterfallSheet(const ModelBuilder& pen) {
+    const auto across = [](float half, float y, float z) {
+        return ModelBuilder::Ring{{-half, y, z + 1.5f}, {-0.6f * half, y, z}, {0.6f * half, y, z}, {half, y, z + 1.5f}};
+    };
+    pen.Loft({across(2.4f, 17, 6), across(2.6f, 16.6f, 2.6f), across(2.8f, 14, 1.2f), across(3.1f, 8, 0.3f), across(3.6f, -1, -0.3f)});
+    for (float x : {-3.2f, -1.2f, 1.0f, 3.0f}) pen.At({x, 0.2f, -1}).Sphere(1.8f - 0.2f * std::abs(x), 0);
 }
 
 void DrawRowboat(const ModelBuilder& pen) {
@@ -178,7 +178,7 @@ void DrawRowboat(const ModelBuilder& pen) {
 }
 
 void DrawKite(const ModelBuilder& pen, Color cloth, Color trim) {
-    constexpr float kBacklit = 1.45f;
+    constexpr float kBacklit = 1.15f;
     const Vec3 corners[] = {{0, 1.7f, 0}, {1.9f, 0, 0.5f}, kKiteFoot, {-1.9f, 0, 0.5f}};
     for (int i = 0; i < 4; ++i) {
         const ModelBuilder panel = pen.Painted((i % 2 == 0 ? cloth : trim).Scaled(kBacklit));
@@ -203,7 +203,7 @@ void DrawKiteTail(const ModelBuilder& pen, Color cloth, Color trim) {
 }
 
 void DrawKiteLine(const ModelBuilder& pen, float length) {
-    pen.Painted(kTrim).Tube({kDown, length * kUp}, 0.035f, 3);
+    pen.Painted(kTrim).Tube({4.0f * kDown, length * kUp}, 0.035f, 3);
 }
 
 }  // namespace
@@ -252,8 +252,12 @@ Model Viaduct() {
     return Model::Of("Viaduct", DrawViaduct);
 }
 
-Model Waterfall() {
-    return Model::Of("Waterfall", DrawWaterfall);
+Model WaterfallCliff() {
+ return Model::Of("WaterfallCliff", DrawWaterfallCliff);
+}
+
+Model WaterfallSheet() {
+ return Model::Of("WaterfallSheet", DrawWaterfallSheet);
 }
 
 Model Rowboat() {

@@ -21,14 +21,16 @@ Model LampPost();
 Model LanternString();
 /// A timber house on a stone cellar that reaches down to a river.
 Model MillHouse();
-/// 9 m across. It turns about the z axis.
+/// 9 m across. It turns about the z axis, on the `kMillAxle` of the house.
 Model MillWheel();
+constexpr Vec3 kMillAxle{-2.6f, 2.2f, -6};
 /// A keep with three turrets, 26 m tall.
 Model Castle();
 /// A stone viaduct 100 m long, whose middle arch spans a road.
 Model Viaduct();
-/// A cliff 18 m tall from which a stream falls to the origin.
-Model Waterfall();
+/// A notched cliff 18 m tall, and the sheet of water that falls from it to the origin.
+Model WaterfallCliff();
+Model WaterfallSheet();
 /// With a lantern at its bow; the origin is on the waterline.
 Model Rowboat();
 

@@ -15,7 +15,7 @@ constexpr Color kTimber = Color::Hex(0xA86C40);
 constexpr Color kThatch = Color::Hex(0xE8B858);
 constexpr Color kFrond = Color::Hex(0x30B848);
 constexpr Color kTurf = Color::Hex(0x62D04C);
-constexpr Color kStone = Color::Hex(0xD4A888);
+constexpr Color kStone = Color::Hex(0xE8B088);
 constexpr Color kFestive[] = {kCoral, kSunny, kLagoon, kPink};
 
 /// Two colours by turns, in stripes of that width across a direction of model space.
@@ -45,7 +45,7 @@ void DrawPalm(const ModelBuilder& pen, int variant) {
     RandomStream random(variant + 1);
     const float lean = 1 + 1.4f * static_cast<float>(variant);
     const Vec3 top(lean, 8.6f, 0);
-    pen.Painted(Stripes(Color::Hex(0xC08C54), kTimber, kUp, 1.6f))
+    pen.Painted(Stripes(Color::Hex(0xD8A468), kTimber, kUp, 1.6f))
         .Tube({{-0.2f, -0.8f, 0}, {0.4f * lean, 2.6f, 0}, {0.78f * lean, 5.6f, 0}, top}, 0.42f, 4, 0.22f);
     pen.Painted(Color::Hex(0x7C5030)).At(top).Lathe({{0, -0.8f}, {0.6f, -0.3f}, {0, 0.2f}}, 4);
     for (int i = 0; i < kFronds; ++i) {
@@ -148,7 +148,7 @@ void DrawStiltHut(const ModelBuilder& pen) {
 ModelBuilder Crag(const ModelBuilder& pen, float turfFrom, int seed) {
     return pen.Mottled(0.04f).Jittered(0.55f, seed).Painted([=](Vec3 centre, Vec3 normal) {
         if (normal.y > 0.55f && centre.y > turfFrom) return kTurf;
-        return FloorToInt(centre.y / 3.5f) % 2 == 0 ? kStone : Color::Hex(0xE8C4A0);
+        return FloorToInt(centre.y / 3.5f) % 2 == 0 ? kStone : Color::Hex(0xF8D4A4);
     });
 }
 

@@ -74,7 +74,7 @@ void DrawCrystalAsteroid(const ModelBuilder& pen, Color crystal) {
 void DrawStarGate(const ModelBuilder& pen, Color light) {
     constexpr float kRadius = 12;
     const ModelBuilder flat = pen.Turned({90, 0, 0});
-    flat.Painted(light.Scaled(3)).Torus(kRadius, 0.3f, 24, 3);
+    flat.Painted(light.Scaled(2.6f)).Torus(kRadius, 0.48f, 24, 3);
     flat.Painted(kFrame).Radial(6).At({0, 0, kRadius + 0.5f}).Box({3, 1.4f, 1.3f});
     flat.Painted(kHull.Scaled(2)).Radial(6).At({0, 0, kRadius + 1.1f}).Turned({90, 0, 0}).Cone(0.6f, 1.4f, 3);
 }
