@@ -31,19 +31,23 @@ constexpr Vec2 kDryLand{kRiverLevel + 1, 46};
 
 void AddWoods(LevelScene& scene) {
     // The woods are few materials over a great length, which merge well.
-    scene.terrain.generator->staticBatchingStrategy = Dorvan::GPUTerrainGenerator::StaticBatchingStrategy::SingleMeshMerge;
-    const auto tree = [](const Model& model, float weight) {
-        return Scatter::Prototype{.mesh = model.SharedMesh(), .weight = weight, .scale = {0.95f, 1.45f}};
+    scene.terrain.generator->staticBatchingStrategy =
+        Dorvan::GPUTerrainGenerator::StaticBatchingStrategy::SingleMeshMerge;
+    const std::vector<Color> tints{kWhite, {0.92f, 0.86f, 0.9f}, {1.04f, 1.08f, 1}};
+    const auto tree = [&](const Model& model, float weight) {
+        return Scatter::Prototype{
+            .mesh = model.SharedMesh(), .weight = weight, .scale = {0.95f, 1.45f}, .tints = tints};
     };
-    Scatter{.name = "Woods",
-            .prototypes = {tree(Broadleaf(kGold, 0), 3), tree(Broadleaf(kAmber, 1), 2), tree(Broadleaf(kCrimson, 2), 1.5f),
-                           tree(Poplar(kGold), 1.5f), tree(Pine(Color::Hex(0x3C8464)), 1)},
-            .spacing = 9,
-            .clumping = 0.2f,
-            .roadDistance = {14, 32},
-            .height = kDryLand,
-            .slope = {0, 44},
-            .look = {.drawDistance = 190, .glow = kLeafGlow}}(scene);
+    Scatter{
+        .name = "Woods",
+        .prototypes = {tree(Broadleaf(kGold, 0), 3), tree(Broadleaf(kAmber, 1), 2), tree(Broadleaf(kCrimson, 2), 1.5f),
+                       tree(Poplar(kGold), 1.5f), tree(Pine(Color::Hex(0x3C8464)), 1)},
+        .spacing = 9,
+        .clumping = 0.2f,
+        .roadDistance = {14, 32},
+        .height = kDryLand,
+        .slope = {0, 44},
+        .look = {.drawDistance = 190, .glow = kLeafGlow}}(scene);
     Scatter{.name = "Hillsides",
             .prototypes = {tree(FarTree(kGold), 1), tree(FarTree(kAmber), 1), tree(FarTree(kCrimson), 0.6f)},
             .spacing = 9,
@@ -55,7 +59,8 @@ void AddWoods(LevelScene& scene) {
             .look = {.castsShadows = false, .glow = kLeafGlow}}(scene);
 
     const std::vector<Model> maples{GreatMaple(kGold, 0), GreatMaple(kCrimson, 1), GreatMaple(kAmber, 2)};
-    for (const Vec2 along : {Vec2(36, 68), Vec2(166, 214), Vec2(568, 664)}) Avenue{maples, along, 16, 10, 0.12f}(scene);
+    for (const Vec2& along : {Vec2(36, 68), Vec2(166, 214), Vec2(568, 664)})
+        Avenue{maples, along, 16, 10, 0.12f}(scene);
 }
 
 void AddUndergrowth(LevelScene& scene) {

@@ -26,18 +26,19 @@ constexpr Color kSunny = Color::Hex(0xFFC82C);
 constexpr Color kPink = Color::Hex(0xFF6EB0);
 
 void AddPlants(LevelScene& scene) {
-    for (const Vec2 along : {Vec2(24, 92), Vec2(208, 258), Vec2(388, 520)})
+    for (const Vec2& along : {Vec2(24, 92), Vec2(208, 258), Vec2(388, 520)})
         Avenue{{Palm(1), Palm(2), Palm(1)}, along, 13, 9.2f, 0.16f}(scene);
 
     const std::vector<Color> tints{kWhite, {0.85f, 0.95f, 0.9f}, {1.12f, 1.05f, 0.85f}};
-    Scatter{.name = "Palms",
-            .prototypes = {{.mesh = Palm(0).SharedMesh(), .tints = tints}, {.mesh = Palm(1).SharedMesh(), .tints = tints}},
-            .spacing = 10,
-            .clumping = 0.3f,
-            .roadDistance = {16, 50},
-            .height = {-0.8f, 12},
-            .slope = {0, 42},
-            .look = {.drawDistance = 210, .glow = 0.1f}}(scene);
+    Scatter{
+        .name = "Palms",
+        .prototypes = {{.mesh = Palm(0).SharedMesh(), .tints = tints}, {.mesh = Palm(1).SharedMesh(), .tints = tints}},
+        .spacing = 10,
+        .clumping = 0.3f,
+        .roadDistance = {16, 50},
+        .height = {-0.8f, 12},
+        .slope = {0, 42},
+        .look = {.drawDistance = 210, .glow = 0.1f}}(scene);
     Scatter{.name = "Undergrowth",
             .prototypes = {{.mesh = Bush(Color::Hex(0x38BC50)).SharedMesh(), .tints = tints},
                            {.mesh = Agave(Color::Hex(0x58D060)).SharedMesh(), .scale = {1, 1.7f}},
@@ -105,19 +106,21 @@ void AddLandmarks(LevelScene& scene) {
 
 void AddShipping(LevelScene& scene) {
     constexpr Vec3 kSwell{2, 0, 5}, kLeap{0, 0, 75};
-    MovingProps afloat{{
-                           {.model = Sailboat(kCoral), .z = -34, .x = 42, .angles = {0, 40, 0}, .rock = kSwell},
-                           {.model = Sailboat(kSunny), .z = -84, .x = 48, .angles = {0, 70, 0}, .rock = kSwell},
-                           {.model = Sailboat(kPink), .z = 98, .x = 30, .angles = {0, 60, 0}, .rock = kSwell},
-                           {.model = Dolphins(), .z = 142, .x = -13, .angles = {0, 40, 0}, .spin = kLeap},
-                           {.model = Dolphins(), .z = 186, .x = 14, .angles = {0, 140, 0}, .spin = kLeap},
-                           {.model = Sailboat(kSunny), .z = 186, .x = -22, .angles = {0, -60, 0}, .rock = kSwell},
-                           {.model = Galleon(), .z = 318, .x = -20, .angles = {0, -28, 0}, .rock = {1, 0, 2.5f}},
-                           {.model = Whale(), .z = 340, .x = 18, .angles = {0, 55, 0}, .scale = 1.2f, .rock = {5, 0, 2}},
-                           {.model = Sailboat(kCoral), .z = 368, .x = 28, .angles = {0, 70, 0}, .rock = kSwell},
-                       },
-                       kSeaLevel};
-    for (const Vec2 place : {Vec2(11, 116), Vec2(-10, 130), Vec2(-11, 280), Vec2(11, 308), Vec2(-10, 344), Vec2(11, 362)})
+    MovingProps afloat{
+        {
+            {.model = Sailboat(kCoral), .z = -34, .x = 42, .angles = {0, 40, 0}, .rock = kSwell},
+            {.model = Sailboat(kSunny), .z = -84, .x = 48, .angles = {0, 70, 0}, .rock = kSwell},
+            {.model = Sailboat(kPink), .z = 98, .x = 30, .angles = {0, 60, 0}, .rock = kSwell},
+            {.model = Dolphins(), .z = 142, .x = -13, .angles = {0, 40, 0}, .spin = kLeap},
+            {.model = Dolphins(), .z = 186, .x = 14, .angles = {0, 140, 0}, .spin = kLeap},
+            {.model = Sailboat(kSunny), .z = 186, .x = -22, .angles = {0, -60, 0}, .rock = kSwell},
+            {.model = Galleon(), .z = 318, .x = -20, .angles = {0, -28, 0}, .rock = {1, 0, 2.5f}},
+            {.model = Whale(), .z = 340, .x = 18, .angles = {0, 55, 0}, .scale = 1.2f, .rock = {5, 0, 2}},
+            {.model = Sailboat(kCoral), .z = 368, .x = 28, .angles = {0, 70, 0}, .rock = kSwell},
+        },
+        kSeaLevel};
+    for (const Vec2& place :
+         {Vec2(11, 116), Vec2(-10, 130), Vec2(-11, 280), Vec2(11, 308), Vec2(-10, 344), Vec2(11, 362)})
         afloat.props.push_back({.model = Buoy(), .z = place.y, .x = place.x, .rock = 2.0f * kSwell});
     afloat(scene);
 }

@@ -18,7 +18,7 @@ struct Firmament {
         float elevation = 0;  ///< degrees
         float radius = 5;     ///< as it appears, degrees
         Vec3 tilt{};          ///< Euler angles, as it is seen
-        Color air = kBlack;  ///< the glow of its rim
+        Color air = kBlack;   ///< the glow of its rim
     };
 
     float turnSpeed = 1.5f;  ///< deg/s

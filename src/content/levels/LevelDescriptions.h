@@ -17,5 +17,11 @@ LevelDescription Starway();
 void MeadowScenery(LevelScene& scene);
 void CanyonScenery(LevelScene& scene);
 void GlacierScenery(LevelScene& scene);
+void CoastScenery(LevelScene& scene);
+void AutumnScenery(LevelScene& scene);
+void StarwayScenery(LevelScene& scene);
+
+constexpr float kSeaLevel = -2.6f;    ///< of the Coast, world y
+constexpr float kRiverLevel = -3.4f;  ///< of the Autumn valley, world y
 
 }  // namespace vantrel::LevelDescriptions

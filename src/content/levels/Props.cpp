@@ -33,11 +33,7 @@ Handle<SceneObject> Prop::AddTo(const LevelScene& scene) const {
 
 void Props::operator()(LevelScene& scene) const {
     const PropGroup group(scene, "Props");
-    for (const Prop& prop : props) {
-        const auto object = prop.Place(scene);
-        object->SetLayer(layer);
-        group.Add(*object, prop.model.SharedMesh(), {}, Model::SharedMaterial());
-    }
+    for (const Prop& prop : props) group.Add(*prop.Place(scene), prop.model.SharedMesh(), {}, Model::SharedMaterial());
 }
 
 void WindMachine::operator()(LevelScene& scene) const {

@@ -34,7 +34,6 @@ struct Prop {
 /// A dressing of landmarks and other things that belong in one particular place. They are merged into one renderer.
 struct Props {
     std::vector<Prop> props;
-    int layer = 0;
 
     void operator()(LevelScene& scene) const;
 };

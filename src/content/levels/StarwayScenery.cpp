@@ -34,7 +34,13 @@ MovingProps Sights() {
     constexpr Vec3 kAdrift{4, 8, 7};
     return {{
         {.model = Satellite(), .z = -22, .x = 34, .height = 4, .angles = {0, 140, 25}, .scale = 0.5f, .rock = kAdrift},
-        {.model = Astronaut(), .z = 40, .x = -10.5f, .height = 7, .angles = {0, -20, 15}, .scale = 0.8f, .rock = kAdrift},
+        {.model = Astronaut(),
+         .z = 40,
+         .x = -10.5f,
+         .height = 7,
+         .angles = {0, -20, 15},
+         .scale = 0.8f,
+         .rock = kAdrift},
         {.model = Satellite(), .z = 96, .x = 19, .height = 8, .angles = {0, 20, 25}, .rock = kAdrift},
         {.model = MoonRocket(), .z = 150, .x = -17, .height = 12, .angles = {20, 0, -25}, .spin = {0, 40, 0}},
         {.model = Moon(kLilac), .z = 296, .x = 29, .height = 1, .scale = 14, .spin = {0, 5, 0}},

@@ -73,7 +73,8 @@ Handle<Mesh> RiverBed(const LevelScene& scene, const River& river) {
 
 void AddFall(const LevelScene& scene, const River::Fall& fall, const Handle<MeshRenderer>& river) {
     const float lift = river->transform().Position().y - scene.RoadPoint(fall.z).y;
-    const auto cliff = Prop{Models::WaterfallCliff(), fall.z, fall.x, fall.yaw, 1, Prop::Footing::Road, lift}.AddTo(scene);
+    const auto cliff =
+        Prop{Models::WaterfallCliff(), fall.z, fall.x, fall.yaw, 1, Prop::Footing::Road, lift}.AddTo(scene);
     const auto sheet = SceneObject::Create("Waterfall", cliff);
     MeshRenderer::AddTo(*sheet, Models::WaterfallSheet().SharedMesh(), Create<Material>("Water/Fall", "Waterfall"));
     const auto sameWater = sheet->AddComponent<CopyMaterialProperties>();

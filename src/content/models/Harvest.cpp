@@ -163,7 +163,8 @@ void DrawWaterfallSheet(const ModelBuilder& pen) {
     const auto across = [](float half, float y, float z) {
         return ModelBuilder::Ring{{-half, y, z + 1.5f}, {-0.6f * half, y, z}, {0.6f * half, y, z}, {half, y, z + 1.5f}};
     };
-    pen.Loft({across(2.4f, 17, 6), across(2.6f, 16.6f, 2.6f), across(2.8f, 14, 1.2f), across(3.1f, 8, 0.3f), across(3.6f, -1, -0.3f)});
+    pen.Loft({across(2.4f, 17, 6), across(2.6f, 16.6f, 2.6f), across(2.8f, 14, 1.2f), across(3.1f, 8, 0.3f),
+              across(3.6f, -1, -0.3f)});
     for (float x : {-3.2f, -1.2f, 1.0f, 3.0f}) pen.At({x, 0.2f, -1}).Sphere(1.8f - 0.2f * std::abs(x), 0);
 }
 
@@ -253,11 +254,11 @@ Model Viaduct() {
 }
 
 Model WaterfallCliff() {
- return Model::Of("WaterfallCliff", DrawWaterfallCliff);
+    return Model::Of("WaterfallCliff", DrawWaterfallCliff);
 }
 
 Model WaterfallSheet() {
- return Model::Of("WaterfallSheet", DrawWaterfallSheet);
+    return Model::Of("WaterfallSheet", DrawWaterfallSheet);
 }
 
 Model Rowboat() {
