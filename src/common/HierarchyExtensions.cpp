@@ -40,6 +40,12 @@ SceneObjects GetAllChildren(SceneObject& object, bool includeInactive, bool incl
     return list;
 }
 
+void SetAllActive(const SceneObjects& objects, bool active) {
+    for (const Handle<SceneObject>& object : objects) {
+        if (object) object->SetActive(active);
+    }
+}
+
 SceneObjects GetAllDirectParents(SceneObject& object, bool includeMe) {
     SceneObjects list = ListStartingWith(object, includeMe);
     for (Handle<Transform> parent = object.transform().Parent(); parent; parent = parent->Parent()) {

@@ -24,6 +24,9 @@ SceneObjects GetChildren(SceneObject& object, bool includeInactive = true, bool 
 /// All direct children first, then the descendants of each in turn, listed in the same way.
 SceneObjects GetAllChildren(SceneObject& object, bool includeInactive = true, bool includeMe = false);
 
+/// Entries that are missing are skipped.
+void SetAllActive(const SceneObjects& objects, bool active);
+
 /// Nearest first.
 SceneObjects GetAllDirectParents(SceneObject& object, bool includeMe = false);
 

@@ -45,6 +45,14 @@ Routine InvokeActionNextFrameCoroutine(Action action) {
     return InvokeAfter(NextFrame(), std::move(action));
 }
 
+Routine Animate(float duration, std::function<void(float)> step) {
+    const float start = Time::Now();
+    while (Time::Now() < start + duration) {
+        step((Time::Now() - start) / duration);
+        co_await NextFrame();
+    }
+}
+
 Routine StartCoroutineAndGetIEnumerator(Component& host, Routine routine) {
     return host.StartRoutine(std::move(routine));
 }

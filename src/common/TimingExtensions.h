@@ -1,4 +1,4 @@
-/// Delayed actions and short-lived instances.
+/// Delayed actions, timed fades and short-lived instances.
 ///
 /// An action never runs inside the call that schedules it, and may be empty. The `Invoke…` functions start a routine on
 /// the host and return it; it ends with the host, or when it is stopped. The `…Coroutine` functions only build one.
@@ -27,6 +27,10 @@ Routine InvokeActionAfterNextFixedUpdate(Component& host, Action action);
 Routine InvokeActionAfterNextFixedUpdateCoroutine(Action action);
 Routine InvokeActionNextFrame(Component& host, Action action);
 Routine InvokeActionNextFrameCoroutine(Action action);
+
+/// Calls `step` in this and every later frame with the fraction of `duration`, in game time, that has passed, while
+/// that is below 1.
+Routine Animate(float duration, std::function<void(float)> step);
 
 Routine StartCoroutineAndGetIEnumerator(Component& host, Routine routine);
 void StopCoroutine(const Component& host, const Routine& routine);

@@ -1,5 +1,6 @@
 #include "track/TrackTerrainLine.h"
 
+#include "common/TimingExtensions.h"
 #include "engine/gfx/DebugDraw.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/physics/Physics.h"
@@ -103,11 +104,7 @@ void TrackTerrainLine::Show() {
 }
 
 Routine TrackTerrainLine::FadeIn() {
-    const float start = Time::Now();
-    while (Time::Now() < start + kFadeSeconds) {
-        SetAlpha((Time::Now() - start) / kFadeSeconds);
-        co_await NextFrame();
-    }
+    co_await Extensions::Animate(kFadeSeconds, [this](float t) { SetAlpha(t); });
     SetAlpha(1);
 }
 

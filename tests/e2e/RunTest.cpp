@@ -1,5 +1,6 @@
 // A run from the pull to its end.
 #include "e2e/GameTest.h"
+#include "game/car/Car.h"
 #include "game/run/FlagPole.h"
 #include "game/run/GameManager.h"
 
@@ -86,6 +87,42 @@ TEST_F(RunTest, AStrongLaunchReachesTheFinishAndEarnsItsLength) {
     EXPECT_EQ(state["state"], "Completed");
     EXPECT_EQ(state["run"]["reward"], 400);
     EXPECT_THAT(state["events"].dump(), testing::HasSubstr("complete level0"));
+}
+
+TEST_F(RunTest, DrivingIntoTheSeaEndsTheRunAtOnce) {
+    const std::vector<LevelEntry> levels = ListLevels();
+    Boot(std::ranges::find(levels, "Coast", &LevelEntry::name)->Save(20));
+    Launch();
+    Drive(0.72f);  // onto the bridge without rails
+    Observe(game->Down({270, 300}));
+    Observe(game->Move({500, 300}));
+    const Handle<Car> car = GameManager::Instance()->car;
+    WaitUntil("the end", [&] { return state["state"] != "Flight" || car->isInWater; });
+    EXPECT_TRUE(car->isInWater) << state["car"];
+    EXPECT_EQ(state["state"], "Failed");
+    Observe(game->Up());
+    Continue();
+}
+
+TEST_F(RunTest, NoKeyOrNoticeInFlightOrDuringALoadLeavesTheGameStuck) {
+    Boot();
+    const auto disturb = [&](std::initializer_list<Key> keys) {
+        for (const Key key : keys) Observe(game->PressKey(key));
+        Observe(game->Resize({600, 1000}));
+        game->LowMemory();  // warns, as it should
+        Observe(game->Resize(options.screenSize));
+    };
+    Launch();
+    StepSeconds(1);
+    disturb({Key::U, Key::C, Key::P});
+    WaitForState("Failed");
+
+    disturb({Key::R, Key::U, Key::L, Key::F, Key::R});
+    TapAt({270, 480});
+    EXPECT_EQ(state["state"], "None");
+    WaitForState("Upgrade");
+    Launch();
+    EXPECT_EQ(state["state"], "Flight");
 }
 
 TEST_F(RunTest, TheSameSeedAndTouchesGiveTheSameRunWhetherOrNotItIsDrawn) {

@@ -120,6 +120,13 @@ public:
     /// Ignored during a burn.
     void UseRockets();
 
+    /// One physics step's buoyancy and drag in water whose surface is at that world height.
+    void ApplyWaterForces(float surfaceHeight) const;
+    /// One physics step's drag in snow.
+    void ApplySnowDrag() const;
+    /// Puts the splash effect, if there is one, into the world for a moment.
+    void SpawnSplash(const Vec3& position, const Vec3& surfaceNormal) const;
+
     /// Makes the car glow and bulge, if the experiment is on. Durations are in seconds.
     void Flash(float flashStrength, float holdDuration, float fadeOutDuration);
     void StopActiveFlash();

@@ -129,13 +129,17 @@ void Car::OnTriggerEnter(Collider& other) {
 }
 
 void Car::OnTriggerStay(Collider& other) {
-    if (other.object().tag == kWaterTag) {
-        const float depth = std::max(other.WorldBounds().Max().y - rb->Position().y, 0.0f);
-        rb->AddForce(kUp * depth * waterBouyancy);
-        rb->AddForce(-rb->LinearVelocity() * waterDrag, ForceMode::Acceleration);
-    } else if (other.object().tag == kSnowTag) {
-        rb->AddForce(-rb->LinearVelocity() * snowDrag, ForceMode::Acceleration);
-    }
+    if (other.object().tag == kWaterTag) ApplyWaterForces(other.WorldBounds().Max().y);
+    if (other.object().tag == kSnowTag) ApplySnowDrag();
+}
+
+void Car::ApplyWaterForces(float surfaceHeight) const {
+    rb->AddForce(kUp * std::max(surfaceHeight - rb->Position().y, 0.0f) * waterBouyancy);
+    rb->AddForce(-rb->LinearVelocity() * waterDrag, ForceMode::Acceleration);
+}
+
+void Car::ApplySnowDrag() const {
+    rb->AddForce(-rb->LinearVelocity() * snowDrag, ForceMode::Acceleration);
 }
 
 void Car::OnTriggerExit(Collider& other) {
@@ -147,9 +151,12 @@ void Car::Splash(LayerMask surfaceMask) const {
     const Vec3 motion = Normalized(rb->LinearVelocity());
     const Ray ray{transform().Position() - motion * kSplashRayLead, motion};
     if (const auto hit = Physics::Raycast(ray, kSplashRayLength, surfaceMask, QueryTriggers::Collide)) {
-        SpawnTimedEffect(splashEffectPrefab, kEffectLifetime, hit->point + kUp * kSplashLift,
-                         FromToRotation(kForward, hit->normal));
+        SpawnSplash(hit->point + kUp * kSplashLift, hit->normal);
     }
+}
+
+void Car::SpawnSplash(const Vec3& position, const Vec3& surfaceNormal) const {
+    SpawnTimedEffect(splashEffectPrefab, kEffectLifetime, position, FromToRotation(kForward, surfaceNormal));
 }
 
 }  // namespace vantrel

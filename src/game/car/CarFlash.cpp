@@ -1,4 +1,5 @@
 /// The glow and the bulge that answer a purchase.
+#include "common/TimingExtensions.h"
 #include "engine/gfx/Renderer.h"
 #include "game/car/Car.h"
 #include "game/services/ABsHandler.h"
@@ -33,10 +34,7 @@ Routine Car::HandleFlash(float flashStrength, float holdDuration, float fadeOutD
     SetFlashEmission(glow, 1);
     if (holdDuration > 0) co_await WaitSeconds(holdDuration);
 
-    for (const float start = Time::Now(); Time::Now() < start + fadeOutDuration;) {
-        SetFlashEmission(glow, 1 - (Time::Now() - start) / fadeOutDuration);
-        co_await NextFrame();
-    }
+    co_await Extensions::Animate(fadeOutDuration, [&](float t) { SetFlashEmission(glow, 1 - t); });
     RestoreActiveFlashMaterials();
 }
 

@@ -9,7 +9,7 @@ namespace vantrel {
 
 void CarInput::OnEnable() {
     if (!touchJoysticks.empty()) return;
-    if (const Handle<FlightScreen> screen = Viewport::GetViewport<FlightScreen>()) {
+    if (const Handle<FlightScreen> screen = Viewport::FindViewport<FlightScreen>()) {
         touchJoysticks = screen->object().GetComponentsInChildren<FlightInputPanel>(true);
     }
 }

@@ -32,7 +32,7 @@ void CarRocket::OnWake() {
 }
 
 void CarRocket::OnEnable() {
-    if (!car) return;
+    if (!car || !attached) return;
     car->OnStartUseRocket.Add(this, &CarRocket::OnStartUseRocket);
     car->OnEndUseRocket.Add(this, &CarRocket::OnEndUseRocket);
     car->OnEarlyFixedUpdate.Add(this, &CarRocket::OnEarlyFixedUpdate);

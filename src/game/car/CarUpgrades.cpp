@@ -1,4 +1,5 @@
 /// What the upgrades give the car: its tier and its rockets.
+#include "common/HierarchyExtensions.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Instantiate.h"
 #include "game/app/ApplicationManager.h"
@@ -17,12 +18,6 @@ constexpr float kFirstTierDampingGoal = 0.05f;
 
 int UpgradeCount() {
     return ApplicationManager::playerData().currentLevelCarUpgradeCount;
-}
-
-void SetAllActive(const std::vector<Handle<SceneObject>>& objects, bool active) {
-    for (const Handle<SceneObject>& object : objects) {
-        if (object) object->SetActive(active);
-    }
 }
 
 }  // namespace
@@ -45,8 +40,8 @@ float Car::TierDamping(int upgradeCount) const {
 void Car::UpdateUpgrades() {
     StopActiveFlash();
     const CarUpgradeData& tier = Tier(UpgradeTiers::IndexOf(UpgradeCount()));
-    SetAllActive(defaultDisableObjects, false);
-    SetAllActive(tier.enableObjects, true);
+    Extensions::SetAllActive(defaultDisableObjects, false);
+    Extensions::SetAllActive(tier.enableObjects, true);
     meshCollider->SetSharedMesh(tier.colliderMesh);
     RebuildWheels(tier.wheelPrefab);
     groundSpeedDamping = TierDamping(UpgradeCount());

@@ -43,7 +43,7 @@ void CarWheel::OnLateFrame() {
     const bool rolling = hit && !car->isInWater;
     const bool onFirmGround = rolling && !car->isInSnow;
     if (rolling) Dorvan::SurfaceManager::ReportContact(hit->collider, hit->point, car->rb->PointVelocity(hit->point));
-    Skid(onFirmGround ? SkidAmount(*hit) : 0);
+    Skid(onFirmGround ? std::optional(SkidAmount(*hit)) : std::nullopt);
     Rumble(rolling);
     if (onFirmGround && !isGrounded) PlayLanding(*hit);
     isGrounded = hit.has_value();
@@ -60,13 +60,14 @@ float CarWheel::SkidAmount(const WheelHit& hit) const {
     return InverseLerp(slipStart, slipToFullSmoke, std::abs(hit.forwardSlip) + std::abs(hit.sidewaysSlip));
 }
 
-void CarWheel::Skid(float amount) {
+void CarWheel::Skid(std::optional<float> skidAmount) {
+    const float amount = skidAmount.value_or(0);
     if (smokeParticleSystem) {
         smokeParticleSystem->emissionEnabled = amount > 0;
         smokeParticleSystem->rateOverTime = amount * maxRateOverTime;
         smokeParticleSystem->rateOverDistance = amount * maxRateOverDistance;
     }
-    if (screechSource) screechSource->pitch = Lerp(minScreechPitch, maxScreechPitch, amount);
+    if (skidAmount && screechSource) screechSource->pitch = Lerp(minScreechPitch, maxScreechPitch, amount);
     screechVolume.target = amount * maxScreechVolume;
     screechVolume.Apply(screechSource);
 }

@@ -15,8 +15,8 @@ class ParticleSystem;
 class CarWheel : public Component {
 public:
     Handle<WheelCollider> wheelCollider;
-    Handle<Transform>
-        mesh;  ///< a child whose axle is its x axis; it takes the root's local rotation on top of its spin
+    /// A child whose axle is its x axis. It takes the root's local rotation on top of its spin.
+    Handle<Transform> mesh;
     bool doRotation = true;
     float zAngle = 0;  ///< camber, degrees
 
@@ -53,7 +53,8 @@ private:
     void FollowCollider() const;
     /// 0 for a gripping tyre, 1 for one that smokes all it can.
     float SkidAmount(const WheelHit& hit) const;
-    void Skid(float amount);
+    /// Without an amount the tyre is off firm ground, and its screech dies away at the pitch that it had.
+    void Skid(std::optional<float> skidAmount);
     void Rumble(bool rolling);
     void PlayLanding(const WheelHit& hit) const;
 

@@ -1,7 +1,7 @@
 // The pole itself: planting, swinging and fading.
 #include "game/run/FlagPole.h"
 
-#include "engine/gfx/Material.h"
+#include "common/TimingExtensions.h"
 #include "engine/physics/Physics.h"
 #include "game/app/AudioManager.h"
 #include "game/app/HapticManager.h"
@@ -9,20 +9,13 @@
 namespace vantrel {
 namespace {
 
-const PropertyId ColorID("_Color");
 constexpr Vec3 kSnapRayLift{0, 2, 0};
-constexpr float kMinShadowAlpha = 0.5f;
 
 }  // namespace
 
 void FlagPole::OnWake() {
-    childRenderers.clear();
-    for (const Handle<Renderer>& renderer : object().GetComponentsInChildren<Renderer>(true)) {
-        FadedRenderer& entry = childRenderers.emplace_back(FadedRenderer{renderer, renderer->shadowCastingMode, {}});
-        const Handle<Material> material = renderer->SharedMaterial();
-        if (material && material->HasProperty(ColorID)) entry.baseColor = material->GetColor(ColorID);
-    }
-    ApplyAlpha();
+    childRenderers.Collect(object(), true);
+    SetAlpha(visibleAlpha);
 }
 
 void FlagPole::Init(bool airborne) {
@@ -65,22 +58,18 @@ void FlagPole::FadeOutAndDestroy(float duration) {
 
 Routine FlagPole::FadeOut(float duration) {
     const float startAlpha = visibleAlpha;
-    for (const float start = Time::Now(); Time::Now() - start < duration;) {
-        visibleAlpha = startAlpha * (1 - (Time::Now() - start) / duration);
-        ApplyAlpha();
-        co_await NextFrame();
-    }
-    visibleAlpha = 0;
-    ApplyAlpha();
+    co_await Extensions::Animate(duration, [&](float t) { SetAlpha(startAlpha * (1 - t)); });
+    SetAlpha(0);
     Destroy(Handle(&object()));
 }
 
-void FlagPole::ApplyAlpha() {
-    for (const auto& [renderer, shadowMode, baseColor] : childRenderers) {
-        if (!renderer) continue;
-        renderer->shadowCastingMode = visibleAlpha > kMinShadowAlpha ? shadowMode : ShadowCastingMode::Off;
-        if (baseColor) renderer->properties.SetColor(ColorID, baseColor->WithAlpha(baseColor->a * visibleAlpha));
-    }
+void FlagPole::SetAlpha(float alpha) {
+    visibleAlpha = alpha;
+    childRenderers.CastShadowsFor(alpha);
+    childRenderers.SetColors([alpha](std::optional<Color> base) {
+        if (base) base->a *= alpha;
+        return base;
+    });
 }
 
 }  // namespace vantrel

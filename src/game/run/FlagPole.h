@@ -1,12 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
-#include "engine/gfx/Renderer.h"
-#include "engine/math/Color.h"
 #include "engine/scene/Component.h"
+#include "game/effects/FadingRenderers.h"
 #include "game/widgets/DampedSpring.h"
 
 namespace vantrel {
@@ -63,13 +61,6 @@ private:
         Vec3 position;
     };
 
-    /// A renderer as it was when the pole woke.
-    struct FadedRenderer {
-        Handle<Renderer> renderer;
-        ShadowCastingMode shadowMode;
-        std::optional<Color> baseColor;  ///< none where the material has no colour to fade
-    };
-
     struct CoinFlight;
 
     void OnWake() override;
@@ -79,7 +70,7 @@ private:
     // FlagPole.cpp
     void SnapToGround();
     void SetSwing(float angle, float angularVel);
-    void ApplyAlpha();
+    void SetAlpha(float alpha);
     Routine FadeOut(float duration);
 
     // FlagPoleCoins.cpp
@@ -94,7 +85,7 @@ private:
 
     DampedSpring swing{1, 1, 0};  ///< the pole's angle, deg
     float visibleAlpha = 1;
-    std::vector<FadedRenderer> childRenderers;
+    FadingRenderers childRenderers;
     Routine fadeOutCoroutine;
     std::vector<CoinData> activeCoins;
     int64_t coinsPaid = 0;

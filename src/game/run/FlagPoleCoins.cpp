@@ -11,6 +11,7 @@
 #include "game/run/FlagPole.h"
 #include "game/run/GameManager.h"
 #include "game/screens/CoinsScreen.h"
+#include "game/screens/ScreenEffects.h"
 #include "game/widgets/ElasticScale.h"
 
 namespace vantrel {
@@ -36,8 +37,8 @@ void FlagPole::ScatterCoins(int count) {
     HapticManager::Impact(ImpactFeedback::Light);
     if (isCollectingCoins) return;
     if (activeCoins.empty()) coinSimulationAccumulator = 0;
-    AudioManager::Instance()->PlayClip("bubble pop", {.pitch = 2, .volume = 2});
-    AudioManager::Instance()->PlayClip("coin drop", {.volume = 2});
+    ScreenEffects::PlaySound("bubble pop", 2, 2);
+    ScreenEffects::PlaySound("coin drop", 2);
 
     const Vec3 foot = transform().Position() + kUp * coinFloorHeight;
     const float firstHeading = Random::Range(0.0f, 360.0f);

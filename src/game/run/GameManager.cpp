@@ -170,12 +170,12 @@ void GameManager::OnFrame() {
 void GameManager::HandleDebugKeys() {
     if (Input::KeyDown(Key::R)) Reset();
     // While the level starts up or is being left there is no run to act on, and the record may be the next level's.
-    if (state != GameState::None) {
-        if (Input::KeyDown(Key::U)) DoMajorBikeUpgrade();
-        if (Input::KeyDown(Key::L)) CompleteLevel();
-    }
+    const bool hasRun = state != GameState::None;
+    // A reveal ends in the shop, from where a car that has left the slingshot could never be launched again.
+    if (Input::KeyDown(Key::U) && hasRun && state != GameState::Flight) DoMajorBikeUpgrade();
+    if (Input::KeyDown(Key::L) && hasRun) CompleteLevel();
     if (Input::KeyDown(Key::C)) GiveDebugCoins();
-    if (Input::KeyDown(Key::F) && state != GameState::None) FailLevel(false);
+    if (Input::KeyDown(Key::F) && hasRun) FailLevel(false);
     if (Input::KeyDown(Key::T)) Time::SetScale(Time::Scale() == 1 ? kDebugTimeScale : 1);
     if (Input::KeyDown(Key::P)) Utils::PauseEditor();
 }

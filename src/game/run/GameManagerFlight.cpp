@@ -8,6 +8,7 @@
 #include "game/run/FlagPole.h"
 #include "game/run/GameManager.h"
 #include "game/run/Level.h"
+#include "game/run/UpgradeTiers.h"
 #include "game/services/ABsHandler.h"
 #include "game/services/Analytics.h"
 #include "game/slingshot/Slingshot.h"
@@ -189,10 +190,8 @@ float GameManager::GetCoinMultiplier(int tierCount, int pips) {
 }
 
 Handle<Sprite> GameManager::GetIncomeUpgradeSprite(int index) const {
-    const size_t tier = static_cast<size_t>(index) + static_cast<size_t>(ApplicationManager::playerData().levelIndex);
-    if (tier < incomeUpgradeSprites.size()) return incomeUpgradeSprites[tier];
-    if (incomeUpgradeRepeatSprites.empty()) return nullptr;
-    return incomeUpgradeRepeatSprites[(tier - incomeUpgradeSprites.size()) % incomeUpgradeRepeatSprites.size()];
+    return UpgradeTiers::AtOrRepeated(incomeUpgradeSprites, incomeUpgradeRepeatSprites,
+                                      index + ApplicationManager::playerData().levelIndex);
 }
 
 }  // namespace vantrel

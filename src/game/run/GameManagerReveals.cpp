@@ -1,8 +1,8 @@
 // The staged reveals of major upgrades: the camera closes in, the upgrade charges up, bursts, and is named.
+#include "common/TimingExtensions.h"
 #include "common/VectorExtensions.h"
 #include "engine/scene/Instantiate.h"
 #include "game/app/ApplicationManager.h"
-#include "game/app/AudioManager.h"
 #include "game/app/HapticManager.h"
 #include "game/camera/GameCamera.h"
 #include "game/car/Car.h"
@@ -12,6 +12,7 @@
 #include "game/run/UpgradeNames.h"
 #include "game/run/UpgradeTiers.h"
 #include "game/screens/MajorUpgradeScreen.h"
+#include "game/screens/ScreenEffects.h"
 #include "game/slingshot/Slingshot.h"
 
 namespace vantrel {
@@ -20,10 +21,6 @@ namespace {
 constexpr float kStageDuration = 2;        ///< of the charge, of the message and of every effect, s
 constexpr float kSlingshotLeadIn = 1;      ///< for the slingshot to fade in, s
 constexpr float kPauseBeforeShop = 0.75f;  ///< s
-
-void Play(std::string_view clip, float volume = 1, float pitch = 1) {
-    AudioManager::Instance()->PlayClip(clip, {.pitch = pitch, .volume = volume});
-}
 
 Vec3 MeanPosition(const std::vector<Handle<Transform>>& targets) {
     std::vector<Vec3> positions;
@@ -38,10 +35,9 @@ std::string UpperCase(std::string text) {
 
 Routine FollowWithEffect(Handle<SceneObject> prefab, Handle<Transform> target, float duration) {
     const Handle<SceneObject> effect = Instantiate(prefab, target->Position(), prefab->transform().Rotation());
-    for (const float end = Time::Now() + duration; Time::Now() < end && effect && target;) {
-        effect->transform().SetPosition(target->Position());
-        co_await NextFrame();
-    }
+    co_await Extensions::Animate(duration, [&](float /*t*/) {
+        if (effect && target) effect->transform().SetPosition(target->Position());
+    });
     Destroy(effect);
 }
 
@@ -93,7 +89,7 @@ Routine GameManager::RevealRocket() {
 Routine GameManager::RevealSlingshot() {
     const Handle<Slingshot> slingshot = level->slingshot;
     const int tier = UpgradeTiers::IndexOf(ApplicationManager::playerData().slingshotUpgradeCount);
-    Play("camera swoop");
+    ScreenEffects::PlaySound("camera swoop");
     SetGameState(GameState::MajorUpgrade);
     gameCamera->SetMajorUpgradeParams({}, 0, 45, -10, 5);
     slingshot->Show();
@@ -108,7 +104,7 @@ Routine GameManager::RevealSlingshot() {
 }
 
 Routine GameManager::ChargeUpCar(const CarUpgradeCameraData& shot) {
-    Play("camera swoop");
+    ScreenEffects::PlaySound("camera swoop");
     SetHovering(true);
     SetGameState(GameState::MajorUpgrade);
     if (!shot.targets.empty()) {
@@ -120,12 +116,11 @@ Routine GameManager::ChargeUpCar(const CarUpgradeCameraData& shot) {
 
 Routine GameManager::ChargeUp(std::vector<Handle<Transform>> targets) {
     for (const Handle<Transform>& target : targets) AddUpgradeChargeFX(target, kStageDuration);
-    Play("power up", 0.75f);
+    ScreenEffects::PlaySound("power up", 0.75f);
     co_await WaitSeconds(kStageDuration);
 
-    Play("ping", 2);
-    Play("firework", 0.75f);
-    Play("glissando 3");
+    ScreenEffects::PlayBurstSounds();
+    ScreenEffects::PlaySound("glissando 3");
     HapticManager::Impact(ImpactFeedback::Heavy);
     for (const Handle<Transform>& target : targets) AddUpgradeExplosionFX(target, kStageDuration);
 }
@@ -136,9 +131,9 @@ Routine GameManager::AnnounceAndReturnToShop(std::string upgradeName) {
     co_await WaitSeconds(kStageDuration);
     screen->Hide();
     co_await WaitSeconds(kPauseBeforeShop);
-    Play("camera swoop", 0.5f, 0.8f);
-    // A scene load that has begun meanwhile must not have the shop open under it.
-    if (state != GameState::None) SetGameState(GameState::Upgrade);
+    ScreenEffects::PlaySound("camera swoop", 0.5f, 0.8f);
+    // Neither a scene load nor a flight that has begun meanwhile may have the shop open over it.
+    if (state != GameState::None && state != GameState::Flight) SetGameState(GameState::Upgrade);
 }
 
 void GameManager::SetHovering(bool hovering) {

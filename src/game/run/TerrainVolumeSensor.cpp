@@ -3,17 +3,10 @@
 #include "dorvan/terrain/GPUTerrainGenerator.h"
 #include "dorvan/terrain/GPUTerrainSurfaceQuery.h"
 #include "engine/gfx/DebugDraw.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/scene/Instantiate.h"
 #include "game/car/Car.h"
 #include "game/run/GameManager.h"
 
 namespace vantrel {
-namespace {
-
-constexpr float kSplashLifetime = 2;  ///< s
-
-}  // namespace
 
 void TerrainVolumeSensor::OnWake() {
     if (!generator) generator = object().GetComponentInParent<Dorvan::GPUTerrainGenerator>();
@@ -40,7 +33,11 @@ void TerrainVolumeSensor::OnPhysicsStep() {
         return;
     }
     if (!isEffectActive) BeginEffect(car, surfaceHeight);
-    ApplyForces(car, surfaceHeight);
+    if (volumeType == VolumeType::Water) {
+        car.ApplyWaterForces(surfaceHeight);
+    } else {
+        car.ApplySnowDrag();
+    }
 }
 
 Bounds TerrainVolumeSensor::Area() const {
@@ -83,21 +80,12 @@ void TerrainVolumeSensor::BeginEffect(Car& car, float surfaceHeight) {
         return;
     }
     car.OnHitWater.Raise();
-    if (!car.splashEffectPrefab) return;
     const Vec3 position = car.transform().Position();
-    Destroy(Instantiate(car.splashEffectPrefab, {position.x, surfaceHeight, position.z}, LookRotation(kUp)),
-            kSplashLifetime);
+    car.SpawnSplash({position.x, surfaceHeight, position.z}, kUp);
 }
 
 void TerrainVolumeSensor::EndEffect() {
     if (std::exchange(isEffectActive, false) && lastCar) MarkOf(*lastCar) = false;
-}
-
-void TerrainVolumeSensor::ApplyForces(Car& car, float surfaceHeight) const {
-    if (!car.rb) return;
-    const bool isWater = volumeType == VolumeType::Water;
-    if (isWater) car.rb->AddForce(kUp * (surfaceHeight - car.transform().Position().y) * car.waterBouyancy);
-    car.rb->AddForce(-(isWater ? car.waterDrag : car.snowDrag) * car.rb->LinearVelocity(), ForceMode::Acceleration);
 }
 
 void TerrainVolumeSensor::OnDrawAids(bool selected) {

@@ -49,7 +49,6 @@ private:
     bool& MarkOf(Car& car) const;
     void BeginEffect(Car& car, float surfaceHeight);
     void EndEffect();
-    void ApplyForces(Car& car, float surfaceHeight) const;
 
     bool isEffectActive = false;
     Handle<Car> lastCar;

@@ -22,4 +22,11 @@ const Tier& At(const std::vector<Tier>& tiers, int index) {
     return tiers.at(std::min(static_cast<size_t>(index), tiers.size() - 1));
 }
 
+/// Past `tiers`, the `repeats` are cycled through, if there are any.
+template <class Tier>
+const Tier& AtOrRepeated(const std::vector<Tier>& tiers, const std::vector<Tier>& repeats, int index) {
+    if (index < std::ssize(tiers) || repeats.empty()) return At(tiers, index);
+    return repeats[(static_cast<size_t>(index) - tiers.size()) % repeats.size()];
+}
+
 }  // namespace vantrel::UpgradeTiers

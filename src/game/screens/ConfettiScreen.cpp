@@ -92,7 +92,11 @@ void ConfettiScreen::OnPhysicsStep() {
     if (activeCount == 0) return;
     for (Piece& piece : pieces) {
         if (!piece.alive) continue;
-        piece.particle&& Time::Now() <= piece.endTime ? Step(piece) : Retire(piece);
+        if (piece.particle && Time::Now() <= piece.endTime) {
+            Step(piece);
+        } else {
+            Retire(piece);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/screens/MultiplyCoinsScreen.h"
 
 #include "common/NumberFormatter.h"
+#include "common/TimingExtensions.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIParticle.h"
@@ -85,7 +86,7 @@ Routine MultiplyCoinsScreen::HandleShowRV() {
 }
 
 Routine MultiplyCoinsScreen::HandleUpdateText(int64_t from, int64_t to, float duration) {
-    co_await ScreenEffects::Animate(duration, [&](float t) {
+    co_await Extensions::Animate(duration, [&](float t) {
         const float value = LerpUnclamped(static_cast<float>(from), static_cast<float>(to), t);
         coinRewardText->text = NumberFormatter::FormatNumber(ToCoins(value));
     });

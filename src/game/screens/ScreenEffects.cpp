@@ -1,5 +1,6 @@
 #include "game/screens/ScreenEffects.h"
 
+#include "common/TimingExtensions.h"
 #include "engine/math/Easing.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -17,14 +18,6 @@ constexpr float kChargeSeconds = 1;
 constexpr float kChargeForce = -100;
 
 }  // namespace
-
-Routine Animate(float duration, std::function<void(float)> step) {
-    const float start = Time::Now();
-    while (Time::Now() < start + duration) {
-        step((Time::Now() - start) / duration);
-        co_await NextFrame();
-    }
-}
 
 void GrowIn(const Component& element) {
     element.object().SetActive(true);
@@ -46,19 +39,19 @@ void Pulse(Transform& element, float variance, float period) {
 }
 
 Routine Flash(Handle<CanvasGroup> overlay) {
-    co_await Animate(kFlashSeconds, [&](float t) { overlay->alpha = 1 - t; });
+    co_await Extensions::Animate(kFlashSeconds, [&](float t) { overlay->alpha = 1 - t; });
     overlay->alpha = 0;
 }
 
 Routine Swipe(Handle<Image> image) {
-    co_await Animate(kSwipeSeconds, [&](float t) { image->fillAmount = Evaluate(Ease::InOutCubic, t); });
+    co_await Extensions::Animate(kSwipeSeconds, [&](float t) { image->fillAmount = Evaluate(Ease::InOutCubic, t); });
     image->fillAmount = 1;
 }
 
 Routine FlyOff(Handle<CanvasGroup> card, float duration) {
     const Handle<RectTransform> rect = RectTransform::Of(card->object());
     const Vec2 start = rect->AnchoredPosition();
-    co_await Animate(duration, [&](float t) {
+    co_await Extensions::Animate(duration, [&](float t) {
         const float gone = Evaluate(Ease::InExpo, t);
         card->alpha = 1 - gone;
         rect->SetAnchoredPosition(Lerp(start, Vec2(0), gone));

@@ -1,8 +1,6 @@
 /// The pops, flashes and sounds that the screens have in common. All of them run in game time.
 #pragma once
 
-#include <functional>
-
 #include "engine/scene/Component.h"
 
 namespace vantrel {
@@ -14,9 +12,6 @@ class TextPopEffect;
 class UIParticle;
 
 namespace ScreenEffects {
-
-/// Calls `step` in this and every later frame with the fraction of `duration` that has passed, while that is below 1.
-Routine Animate(float duration, std::function<void(float)> step);
 
 void Deactivate(const auto&... elements) {
     (elements->object().SetActive(false), ...);

@@ -1,5 +1,6 @@
 #include "game/screens/UniverseUI.h"
 
+#include "common/TimingExtensions.h"
 #include "engine/math/Easing.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Image.h"
@@ -57,7 +58,7 @@ Routine UniverseUI::HandleShowDialogs(float delay) {
 Routine UniverseUI::HandleFillBar(int levelIndex, float duration) {
     const float start = progressBarFillImage->fillAmount;
     const float end = FillAtCard(levelIndex + 1);
-    co_await ScreenEffects::Animate(duration, [&](float t) {
+    co_await Extensions::Animate(duration, [&](float t) {
         progressBarFillImage->fillAmount = Clamp01(Lerp(start, end, Evaluate(Ease::InOutCubic, t)));
     });
 }

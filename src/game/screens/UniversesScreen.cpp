@@ -1,5 +1,6 @@
 #include "game/screens/UniversesScreen.h"
 
+#include "common/TimingExtensions.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIParticle.h"
@@ -19,9 +20,9 @@ constexpr float kCardDelaySeconds = 0.05f;
 constexpr float kFillSeconds = 0.75f;
 constexpr float kSlideSeconds = 2;
 
-/// Ends early if the panel is destroyed on the way.
+/// The panel may be destroyed on the way.
 Routine Slide(Handle<UniverseUI> panel, float fromY, float toY) {
-    co_await ScreenEffects::Animate(kSlideSeconds, [&](float t) {
+    co_await Extensions::Animate(kSlideSeconds, [&](float t) {
         if (panel) panel->transform().SetLocalPosition({0, Lerp(fromY, toY, Evaluate(Ease::InOutCubic, t)), 0});
     });
 }

@@ -36,7 +36,7 @@ void CountLaunch() {
 
 void Slingshot::OnStart() {
     UpdatePolePositions();
-    CollectRenderers();
+    childRenderers.Collect(object(), false);
     UpdateUpgrades();
 }
 

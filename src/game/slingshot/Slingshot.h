@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/effects/FadingRenderers.h"
 
 namespace vantrel {
 
@@ -11,9 +12,7 @@ class AudioSource;
 class Car;
 class Material;
 class MeshRenderer;
-class Renderer;
 class RopeVisual;
-enum class ShadowCastingMode;
 
 struct SlingshotUpgradeData {
     std::string name;
@@ -89,11 +88,6 @@ private:
         float prevDot = 0;  ///< the car's plane distance at the last creak
     };
 
-    struct ChildRenderer {
-        Handle<Renderer> renderer;
-        ShadowCastingMode originalShadowCastingMode;
-    };
-
     void OnStart() override;
     void OnFrame() override;
     void OnLateFrame() override;
@@ -109,8 +103,6 @@ private:
     void PutCarBack(Car& car) const;
 
     // SlingshotLook.cpp
-    void CollectRenderers();
-    const SlingshotUpgradeData& BandTier() const;
     void StopActiveFlash();
     Routine HandleFlashVisible(float flashStrength, float flashFadeOutDuration, float alphaHoldDuration,
                                float alphaFadeOutDuration);
@@ -118,7 +110,7 @@ private:
     Pull pull;
     float releaseForce = 0;  ///< N/m
 
-    std::vector<ChildRenderer> childRenderers;
+    FadingRenderers childRenderers;
     bool show = false;
     float stateAlpha = 0;
     float alphaVel = 0;

@@ -1,4 +1,5 @@
 /// How the slingshot looks: its fade, its band's material and its flash.
+#include "common/TimingExtensions.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/math/Smoothing.h"
 #include "game/app/ApplicationManager.h"
@@ -10,17 +11,10 @@
 namespace vantrel {
 namespace {
 
-const PropertyId kColor("_Color");
 const PropertyId kFlashAmount("_FlashAmount");
 
 constexpr float kFadeTime = 0.1f;  ///< s
 constexpr float kHiddenAlpha = 0.001f;
-constexpr float kShadowAlpha = 0.5f;
-
-Color BaseColor(const Renderer& renderer) {
-    const Handle<Material> material = renderer.SharedMaterial();
-    return material && material->HasProperty(kColor) ? material->GetColor(kColor) : kWhite;
-}
 
 /// Falls from 1 to 0 as `elapsed` passes `duration`.
 float FadeOut(float elapsed, float duration) {
@@ -29,31 +23,18 @@ float FadeOut(float elapsed, float duration) {
 
 }  // namespace
 
-void Slingshot::CollectRenderers() {
-    childRenderers.clear();
-    for (const Handle<Renderer>& renderer : object().GetComponentsInChildren<Renderer>()) {
-        childRenderers.push_back({renderer, renderer->shadowCastingMode});
-    }
-}
-
 void Slingshot::OnFrame() {
     stateAlpha = SmoothDamp(stateAlpha, show ? 1.0f : 0.0f, alphaVel, kFadeTime, Time::Delta());
-    for (const auto& [renderer, originalMode] : childRenderers) {
-        if (!renderer) continue;
-        renderer->shadowCastingMode = stateAlpha > kShadowAlpha ? originalMode : ShadowCastingMode::Off;
-        renderer->properties.SetColor(kColor, BaseColor(*renderer).WithAlpha(std::max(stateAlpha, flashRevealAlpha)));
-        renderer->properties.SetFloat(kFlashAmount, flashAmount);
-    }
-}
-
-const SlingshotUpgradeData& Slingshot::BandTier() const {
-    const int tier = UpgradeTiers::IndexOf(ApplicationManager::playerData().slingshotUpgradeCount);
-    if (tier < std::ssize(upgradeDatas) || repeatUpgradeDatas.empty()) return UpgradeTiers::At(upgradeDatas, tier);
-    return repeatUpgradeDatas[(static_cast<size_t>(tier) - upgradeDatas.size()) % repeatUpgradeDatas.size()];
+    const float alpha = std::max(stateAlpha, flashRevealAlpha);
+    childRenderers.CastShadowsFor(stateAlpha);
+    childRenderers.SetColors([alpha](std::optional<Color> base) { return base.value_or(kWhite).WithAlpha(alpha); });
+    childRenderers.SetFloat(kFlashAmount, flashAmount);
 }
 
 void Slingshot::UpdateUpgrades() {
-    for (const Handle<MeshRenderer>& renderer : ropeRenderers) renderer->SetSharedMaterial(BandTier().material);
+    const int tier = UpgradeTiers::IndexOf(ApplicationManager::playerData().slingshotUpgradeCount);
+    const Handle<Material> band = UpgradeTiers::AtOrRepeated(upgradeDatas, repeatUpgradeDatas, tier).material;
+    for (const Handle<MeshRenderer>& renderer : ropeRenderers) renderer->SetSharedMaterial(band);
 }
 
 void Slingshot::FlashVisible(float flashStrength, float flashFadeOutDuration, float alphaHoldDuration,
@@ -77,15 +58,14 @@ Routine Slingshot::HandleFlashVisible(float flashStrength, float flashFadeOutDur
                                       float alphaFadeOutDuration) {
     const bool needsReveal = stateAlpha <= kHiddenAlpha;
     const float duration = std::max(flashFadeOutDuration, alphaHoldDuration + alphaFadeOutDuration);
-    for (const float start = Time::Now(); Time::Now() < start + duration;) {
-        const float elapsed = Time::Now() - start;
+    co_await Extensions::Animate(duration, [&](float t) {
+        const float elapsed = t * duration;
         flashAmount = flashStrength * FadeOut(elapsed, flashFadeOutDuration);
         if (needsReveal) {
             flashRevealAlpha =
                 elapsed <= alphaHoldDuration ? 1 : FadeOut(elapsed - alphaHoldDuration, alphaFadeOutDuration);
         }
-        co_await NextFrame();
-    }
+    });
     flashRevealAlpha = flashAmount = 0;
 }
 

@@ -1,5 +1,6 @@
 #include "game/widgets/UIButton.h"
 
+#include "common/HierarchyExtensions.h"
 #include "game/app/AudioManager.h"
 #include "game/app/HapticManager.h"
 
@@ -10,12 +11,6 @@ constexpr float kPressedScale = 0.8f;
 
 void Play(const Handle<AudioClip>& clip) {
     if (const auto audio = AudioManager::Instance()) audio->PlayClip(clip);
-}
-
-void SetAllActive(const std::vector<Handle<SceneObject>>& objects, bool active) {
-    for (const Handle<SceneObject>& object : objects) {
-        if (object) object->SetActive(active);
-    }
 }
 
 }  // namespace
@@ -39,8 +34,8 @@ void UIButton::SetInteractable(bool value) {
 }
 
 void UIButton::UpdateState() {
-    SetAllActive(defaultObjects, isInteractable);
-    SetAllActive(disabledObjects, !isInteractable);
+    Extensions::SetAllActive(defaultObjects, isInteractable);
+    Extensions::SetAllActive(disabledObjects, !isInteractable);
     const Handle<UIButtonStyle>& style = isInteractable ? defaultStyle : disabledStyle;
     if (styler && style) styler->SetStyle(style);
 }

@@ -127,7 +127,6 @@ void CarFixture::SetUp() {
 void CarFixture::AddCar(const Vec3& position, const Quat& rotation) {
     if (car) DestroyImmediate(Handle(&car->object()));
     manager->car = car = Instantiate(prefab);
-    EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("FlightScreen"))) << "so the keys steer";
     car->SetPositionAndRotation(position, rotation);
     car->OnEarlyFixedUpdate.Add(slingshot.Get(), &Slingshot::OnEarlyFixedUpdate);
 }

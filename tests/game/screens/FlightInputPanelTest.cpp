@@ -2,6 +2,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/car/CarInput.h"
 #include "game/run/GameManager.h"
 #include "game/screens/FlightInputPanel.h"
 #include "support/EngineTest.h"
@@ -58,6 +59,24 @@ TEST_F(FlightInputPanelTest, SteersOnlyWithATouchThatBeganInFlight) {
 
     panel->object().SetActive(false);
     EXPECT_EQ(panel->GetNormalizedInput(), Vec2(0)) << "a hidden panel never hears of the release";
+}
+
+TEST_F(FlightInputPanelTest, TheCarsInputEasesTowardsTheJoystickAndReturnsSteadilyToCentre) {
+    Build();
+    game->SetGameState(GameState::Flight);
+    const auto input = Spawn<CarInput>("Car", [&](CarInput& reader) { reader.touchJoysticks = {panel, panel}; });
+    panel->OnPointerDown({.position = kTouch});
+    DragBy({40, -10});
+    StepSeconds(0.25);
+    EXPECT_TRUE(input->IsTouched());
+    EXPECT_NEAR(input->horizontal, 0.26f, 0.03f);
+    StepSeconds(3);
+    EXPECT_THAT(Vec2(input->horizontal, input->vertical), IsNear(Vec2(1, -0.4f), 0.01f)) << "summed, then clamped";
+
+    panel->OnPointerUp({});
+    Step(6);
+    EXPECT_FALSE(input->IsTouched());
+    EXPECT_THAT(Vec2(input->horizontal, input->vertical), IsNear(Vec2(0.5f, 0), 0.01f));
 }
 
 TEST_F(FlightInputPanelTest, ThePermanentJoystickGlowsTowardsThePushAndReturnsToItsPlace) {
