@@ -12,10 +12,6 @@ bool Contains(const Json& list, const std::string& item) {
     return std::find(list.begin(), list.end(), item) != list.end();
 }
 
-void ThrowIfAny(const Json& problems) {
-    if (!problems.empty()) throw std::runtime_error("Logged: " + problems.dump());
-}
-
 Vec2 ToVec2(const Json& array) {
     return {array[0].get<float>(), array[1].get<float>()};
 }
@@ -58,13 +54,20 @@ void TouchPlayer::Quit() {
     if (!game) return;
     const Json problems = game->Quit();
     game.reset();
-    ThrowIfAny(problems);
+    ThrowIfUntolerated(problems);
 }
 
 void TouchPlayer::Observe(Json answer) {
     state = std::move(answer);
     for (const Json& clip : state["sounds"]) ++timesPlayed[clip];
-    ThrowIfAny(state["problems"]);
+    ThrowIfUntolerated(state["problems"]);
+}
+
+void TouchPlayer::ThrowIfUntolerated(const Json& problems) const {
+    for (const std::string problem : problems) {
+        const auto excuses = [&](const std::string& text) { return problem.find(text) != std::string::npos; };
+        if (std::ranges::none_of(toleratedProblems, excuses)) throw std::runtime_error("Logged: " + problem);
+    }
 }
 
 float TouchPlayer::WaitUntil(const std::string& what, const std::function<bool()>& condition, float timeoutSeconds) {

@@ -60,7 +60,8 @@ public:
     float Seconds() const { return state["time"]; }
 
     TemporaryFolder dataFolder;
-    PlaytestOptions options;  ///< may be changed before booting
+    PlaytestOptions options;                     ///< may be changed before booting
+    std::vector<std::string> toleratedProblems;  ///< a logged problem that contains one of these does not throw
     std::optional<Playtest> game;
     Json state;
     std::map<std::string, int> timesPlayed;  ///< by clip name
@@ -70,6 +71,7 @@ private:
 
     void Start();
     void WaitForShop();
+    void ThrowIfUntolerated(const Json& problems) const;
 };
 
 }  // namespace vantrel
