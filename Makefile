@@ -1,7 +1,7 @@
 # Shortcuts over the CMake presets. Each target first installs whatever packages.txt lists and the machine lacks.
 # ARGS goes to the program that a target runs: make play ARGS='--size 720x1280', make test ARGS='-R Save'.
 
-.PHONY: build play test bench campaign sweep sheets packages clean
+.PHONY: build play test bench campaign sweep sheets pipeline-states packages clean
 
 JOBS ?= $(shell nproc)
 RELEASE := build/release
@@ -34,6 +34,11 @@ sheets: $(RELEASE)/build.ninja
 	$(COMPILE) vantrel-campaign
 	$(RELEASE)/vantrel-campaign sheets build/sheets $(ARGS)
 	$(RELEASE)/vantrel-campaign cars build/sheets $(ARGS)
+
+# Records anew what the boot loader warms up. Run it after adding a shader, a keyword or a level.
+pipeline-states: $(RELEASE)/build.ninja
+	$(COMPILE) vantrel-tool
+	$(RELEASE)/vantrel-tool record-states --out src/content/Recorded.graphicsstate
 
 $(RELEASE)/build.ninja: | packages
 	cmake --preset release

@@ -17,3 +17,4 @@ find_file(VANTREL_ICON_FONT forkawesome-webfont.ttf PATHS /usr/share/fonts/truet
 
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
+pkg_check_modules(tinygltf REQUIRED IMPORTED_TARGET tinygltf)

@@ -3,22 +3,24 @@
 #include "content/ServiceSettings.h"
 #include "content/levels/Levels.h"
 #include "content/screens/Screens.h"
-#include "engine/gfx/Material.h"
+#include "engine/core/EmbeddedFile.h"
 #include "engine/gfx/PipelineStateCollection.h"
 #include "game/app/ApplicationManager.h"
+#include "game/app/InitializesCaller.h"
+#include "game/services/ATTProbe.h"
+#include "game/services/PSOTracer.h"
 #include "game/services/QuobelKit.h"
 
 namespace vantrel {
+
+/// Recorded.graphicsstate, which `make pipeline-states` writes.
+std::span<const EmbeddedFile> EmbeddedPipelineStates();
+
 namespace {
 
-/// What a level shows from the start is compiled behind the loading screen anyway. These would stall a flight.
-Handle<PipelineStateCollection> StatesFirstNeededInFlight() {
+Handle<PipelineStateCollection> RecordedPipelineStates() {
     const Handle<PipelineStateCollection> states = Create<PipelineStateCollection>();
-    for (const char* shader :
-         {"Standard/Lit", "Standard/LitTransparent", "Standard/Unlit", "Standard/UnlitTransparent", "Standard/Particle",
-          "Standard/ParticleAdditive", "Particles/Figure", "Particles/Solid"}) {
-        states->Add(*Create<Material>(shader));
-    }
+    states->Deserialize(EmbeddedPipelineStates().front().content);
     return states;
 }
 
@@ -37,8 +39,14 @@ void AddBootLoader() {
     loader->adPlatformName = ServiceSettings::kAdPlatform;
     loader->adRevenueSource = ServiceSettings::kAdRevenueSource;
     loader->attributionSettings = loader->object().AddComponent<AttributionSettings>();
-    loader->psoCollection = StatesFirstNeededInFlight();
+    loader->psoCollection = RecordedPipelineStates();
     loader->loadingScreen = Screens::AddLoadingScreen();
+}
+
+/// Each has an object of its own, which it destroys in a release build.
+void AddDiagnostics() {
+    SceneObject::Create("PSOTracer")->AddComponent<Quobel::PSOTracer>();
+    SceneObject::Create("ATTProbe")->AddComponent<ATTProbe>();
 }
 
 }  // namespace
@@ -46,6 +54,8 @@ void AddBootLoader() {
 void BuildBootScene() {
     AddApplicationManager();
     AddBootLoader();
+    AddDiagnostics();
+    SceneObject::Create("InitializesCaller")->AddComponent<InitializesCaller>();
 }
 
 }  // namespace vantrel

@@ -20,6 +20,7 @@ Playtest::Playtest(const PlaytestOptions& options)
     ListenForNews();
     engine.emplace(
         EngineOptions{.dataFolder = options.dataFolder, .screenSize = options.screenSize, .seed = options.seed});
+    Application::SetDevelopmentBuild(false);
     Graphics::SetDrawingEnabled(options.draw);
     Services::Install<LocalAdverts>(options.adverts);
     InstallContent();

@@ -24,6 +24,8 @@ void AddGround(LevelScene& scene);
 void AddLighting(LevelScene& scene);
 /// The main camera, without the rig that moves it.
 void AddCamera(LevelScene& scene);
+/// The exporter, listing what the scene holds by now.
+void AddExporter(LevelScene& scene);
 
 }  // namespace LevelSteps
 }  // namespace vantrel

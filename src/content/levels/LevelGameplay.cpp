@@ -136,6 +136,7 @@ void BuildLevel(const LevelDescription& description) {
     Sounds::AddAudioManager();
     Sounds::AddAmbience(description.name);
     for (const LevelDescription::Dressing& dress : description.dressings) dress(scene);
+    LevelSteps::AddExporter(scene);
 }
 
 }  // namespace vantrel

@@ -24,7 +24,7 @@ void Trace(const Shader& shader, const Shader::Variant& variant, const Handle<Re
     const Handle<PipelineStateCollection> collection = PipelineStateCollection::Tracing();
     if (!collection) return;
     const RenderTextureDesc desc = target ? target->Desc() : RenderTextureDesc();
-    collection->Add({shader.Name(), variant, desc.format, desc.depthBits});
+    collection->Add(shader, variant, desc.format, desc.depthBits);
 }
 
 }  // namespace

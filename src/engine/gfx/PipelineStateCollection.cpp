@@ -13,6 +13,9 @@ namespace vantrel {
 namespace {
 
 constexpr int kStatesPerFrame = 2;
+constexpr int kCameraDepthBits = 24;
+/// In the order of `TextureFormat`.
+constexpr std::array<std::string_view, 7> kFormatNames = {"R8", "RGB8", "RGBA8", "RFloat", "RGBAFloat", "Depth", "Shadowmap"};
 
 Handle<PipelineStateCollection> tracing;
 std::vector<Handle<PipelineStateCollection>> warming;
@@ -20,20 +23,19 @@ std::vector<Handle<PipelineStateCollection>> warming;
 /// Drivers put off most of a program's compilation until it is first drawn with.
 void Warm(const PipelineStateCollection::State& state) {
     const Handle<Shader> shader = Shader::Find(state.shader);
-    const GlProgram* program = shader ? shader->Program(state.variant) : nullptr;
+    if (!shader) return;
+    const Owned<Material> material = CreateOwned<Material>(shader);
+    for (const std::string& keyword : state.keywords) material->EnableKeyword(keyword);
+    const GlProgram* program = shader->Program({state.pass, material->KeywordMask(), state.instanced});
     if (!program || program->NeedsBuffers()) return;
 
-    const Owned<Material> material = CreateOwned<Material>(shader);
-    for (const std::string& keyword : shader->Source().Defines(state.variant.keywords, false)) {
-        material->EnableKeyword(keyword);
-    }
     const TemporaryTexture target({3, 3, state.targetFormat, state.depthBits});
     const ViewScope restoreView;
     Graphics::SetRenderTarget(target);
     Graphics::Draw({.material = material,
-                    .pass = state.variant.pass,
+                    .pass = state.pass,
                     .vertexCount = 3,
-                    .instanceMatrices = std::vector<Mat4>(state.variant.instanced ? 1 : 0)});
+                    .instanceMatrices = std::vector<Mat4>(state.instanced ? 1 : 0)});
 }
 
 }  // namespace
@@ -59,15 +61,24 @@ void PipelineStateCollection::Add(const State& state) {
     states.insert(state);
 }
 
+void PipelineStateCollection::Add(const Shader& shader, const Shader::Variant& variant, TextureFormat targetFormat,
+                                  int depthBits) {
+    Add({shader.Name(), variant.pass, shader.Source().Defines(variant.keywords, false), variant.instanced, targetFormat,
+         depthBits});
+}
+
 void PipelineStateCollection::Add(const Material& material) {
-    if (material.GetShader()) Add({material.GetShader()->Name(), {.keywords = material.KeywordMask()}});
+    if (!material.GetShader()) return;
+    Add(*material.GetShader(), {.keywords = material.KeywordMask()}, TextureFormat::RGBA8, kCameraDepthBits);
 }
 
 std::string PipelineStateCollection::Serialize() const {
     std::ostringstream text;
-    for (const auto& [shader, variant, format, depthBits] : states) {
-        text << std::quoted(shader) << ' ' << variant.pass << ' ' << variant.keywords << ' ' << variant.instanced << ' '
-             << static_cast<int>(format) << ' ' << depthBits << '\n';
+    for (const auto& [shader, pass, keywords, instanced, format, depthBits] : states) {
+        text << std::quoted(shader) << ' ' << pass << ' ' << instanced << ' '
+             << kFormatNames.at(static_cast<size_t>(format)) << ' ' << depthBits;
+        for (const std::string& keyword : keywords) text << ' ' << keyword;
+        text << '\n';
     }
     return text.str();
 }
@@ -77,11 +88,12 @@ void PipelineStateCollection::Deserialize(std::string_view text) {
     for (std::string line; std::getline(lines, line);) {
         std::istringstream words(line);
         State state;
-        int format = 0;
-        words >> std::quoted(state.shader) >> state.variant.pass >> state.variant.keywords >> state.variant.instanced >>
-            format >> state.depthBits;
-        if (!words || format < 0 || format > static_cast<int>(TextureFormat::Shadowmap)) continue;
-        state.targetFormat = static_cast<TextureFormat>(format);
+        std::string formatName;
+        words >> std::quoted(state.shader) >> state.pass >> state.instanced >> formatName >> state.depthBits;
+        const auto format = std::ranges::find(kFormatNames, formatName);
+        if (!words || format == kFormatNames.end()) continue;
+        state.targetFormat = static_cast<TextureFormat>(format - kFormatNames.begin());
+        for (std::string keyword; words >> keyword;) state.keywords.push_back(keyword);
         Add(state);
     }
 }

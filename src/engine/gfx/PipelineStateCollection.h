@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/gfx/Material.h"
 
@@ -14,7 +15,9 @@ class PipelineStateCollection : public Object {
 public:
     struct State {
         std::string shader;
-        Shader::Variant variant;
+        int pass = 0;
+        std::vector<std::string> keywords;  ///< by name, so that a recording outlives edits of the shader
+        bool instanced = false;
         TextureFormat targetFormat = TextureFormat::RGBA8;
         int depthBits = 24;
 
@@ -29,11 +32,12 @@ public:
     static Handle<PipelineStateCollection> Tracing();
 
     void Add(const State& state);
+    void Add(const Shader& shader, const Shader::Variant& variant, TextureFormat targetFormat, int depthBits);
     /// Adds the state in which a camera draws this material.
     void Add(const Material& material);
     const std::set<State>& States() const { return states; }
 
-    /// One line a state.
+    /// One line a state: shader, pass, instancing, target format, depth bits, keywords.
     std::string Serialize() const;
     /// Adds the states of such a text, skipping the lines that it cannot read.
     void Deserialize(std::string_view text);

@@ -1,5 +1,8 @@
 #include "engine/platform/PlatformSystem.h"
 
+#include <SDL.h>
+
+#include "engine/core/Log.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
@@ -7,6 +10,13 @@
 #include "engine/scene/Application.h"
 
 namespace vantrel {
+
+PlatformSystem::PlatformSystem(const std::string& title, Vec2i size, Window::Mode mode) : window(title, size, mode) {
+    if (mode == Window::Mode::Headless) return;
+    urlRequests = Application::OnUrlRequested().Listen([](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("[Platform] Cannot open {}: {}", url, SDL_GetError());
+    });
+}
 
 bool PlatformSystem::QuitRequested() const {
     return closed || Process::QuitSignalled();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/System.h"
 
@@ -8,7 +9,7 @@ namespace vantrel {
 /// The device's part in a frame: its events come in at the start, and the picture goes out at the end.
 class PlatformSystem : public System {
 public:
-    PlatformSystem(const std::string& title, Vec2i size, Window::Mode mode) : window(title, size, mode) {}
+    PlatformSystem(const std::string& title, Vec2i size, Window::Mode mode);
 
     /// The window was closed, or the process was told to end.
     bool QuitRequested() const;
@@ -19,6 +20,7 @@ private:
     void EndFrame() override;
 
     Window window;
+    Subscription urlRequests;
     bool closed = false;
 };
 

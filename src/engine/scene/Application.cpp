@@ -7,8 +7,12 @@ namespace vantrel::Application {
 namespace {
 
 int targetFrameRate = 0;
+bool developmentBuild = VANTREL_DEVELOPMENT;
 
-const ShutdownHook reset([] { targetFrameRate = 0; });
+const ShutdownHook reset([] {
+    targetFrameRate = 0;
+    developmentBuild = VANTREL_DEVELOPMENT;
+});
 
 }  // namespace
 
@@ -16,13 +20,25 @@ bool IsPlaying() {
     return Time::IsPlaying();
 }
 bool IsDevelopmentBuild() {
-    return VANTREL_DEVELOPMENT;
+    return developmentBuild;
+}
+void SetDevelopmentBuild(bool development) {
+    developmentBuild = development;
 }
 int TargetFrameRate() {
     return targetFrameRate;
 }
 void SetTargetFrameRate(int framesPerSecond) {
     targetFrameRate = framesPerSecond;
+}
+
+void OpenUrl(const std::string& url) {
+    OnUrlRequested().Raise(url);
+}
+
+Event<const std::string&>& OnUrlRequested() {
+    static Event<const std::string&> event;
+    return event;
 }
 
 Event<>& OnLowMemory() {

@@ -56,6 +56,13 @@ void GameCamera::Initialize() {
     PlaceOnOrbit();
 }
 
+void GameCamera::PreviewAim(const Transform& slingshot) {
+    pose = target = AimPose();
+    subjPos = slingshot.TransformPoint(subjectPos);
+    ApplyRotation();
+    PlaceOnOrbit();
+}
+
 void GameCamera::SetMajorUpgradeParams(SubjectProvider provider, float targetYRot, float targetXRot,
                                        float targetLookXRot, float targetDistance) {
     GetMajorUpgradePosition = std::move(provider);
@@ -76,7 +83,7 @@ void GameCamera::ChooseTarget(const GameManager& game) {
     switch (game.gameState()) {
         case GameState::Intro:
         case GameState::Upgrade: target = ShopPose(); break;
-        case GameState::Slingshot: target = {slingshotYRot, slingshotXRot, slingshotLookXRot, slingshotDistance}; break;
+        case GameState::Slingshot: target = AimPose(); break;
         case GameState::Flight:
             target.xRot = flightXRot;
             target.distance = flightDistance;

@@ -43,6 +43,8 @@ public:
     /// Puts the camera in the shop's pose at once.
     void Initialize();
     void ResetForRetry() { Initialize(); }
+    /// Puts the camera in the pose for aiming at once. Needs no running game, so it also serves outside play mode.
+    void PreviewAim(const Transform& slingshot);
     /// The pose of a reveal. Without a provider the subject stays the slingshot's.
     void SetMajorUpgradeParams(SubjectProvider provider, float targetYRot, float targetXRot, float targetLookXRot,
                                float targetDistance);
@@ -62,6 +64,7 @@ private:
     void OnLateFrame() override;
 
     Pose ShopPose() const { return {startYRot, startXRot, startLookXRot, startDistance}; }
+    Pose AimPose() const { return {slingshotYRot, slingshotXRot, slingshotLookXRot, slingshotDistance}; }
     Vec3 SlingshotSubject(const GameManager& game) const;
     void ChooseTarget(const GameManager& game);
     void SmoothPose();

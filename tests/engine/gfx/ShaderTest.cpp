@@ -201,7 +201,7 @@ TEST_F(ShaderTest, TracedPipelineStatesSurviveAFileAndAreDrawnByTheWarmUp) {
     traced->EndTrace();
     EXPECT_EQ(traced->States().size(), 2U);
     ASSERT_TRUE(traced->SaveToFile(dataFolder.Path() / "states"));
-    loaded->Deserialize(Files::Read(dataFolder.Path() / "states") + "nonsense\n\"No/Such\" 0 0 0 2 0\n");
+    loaded->Deserialize(Files::Read(dataFolder.Path() / "states") + "nonsense\n\"No/Such\" 0 0 RGBA8 0\n");
 
     const auto warmed = Create<PipelineStateCollection>();
     warmed->BeginTrace();

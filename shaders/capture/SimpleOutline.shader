@@ -1,0 +1,3 @@
+// Line art from depth and normals.
+@shader "Hidden/SimpleOutline"
+@import "capture/OutlinePass.glsl"
