@@ -17,8 +17,7 @@ using namespace Dorvan;
 std::vector<Handle<MeshRenderer>> RoadAndLandmarks(const LevelScene& scene) {
     std::vector<Handle<MeshRenderer>> renderers;
     for (const auto& caster : scene.root->GetComponentsInChildren<StaticShadowCaster>()) {
-        if (caster->GetComponent<GPUTerrainMeshSystem>()) continue;
-        std::ranges::copy(caster->object().GetComponentsInChildren<MeshRenderer>(), std::back_inserter(renderers));
+        if (!caster->GetComponent<GPUTerrainMeshSystem>()) caster->CollectRenderers(renderers);
     }
     for (const auto& combiner : scene.root->GetComponentsInChildren<GPUTerrainRendererCombiner>()) {
         std::ranges::copy(combiner->inputRenderers, std::back_inserter(renderers));

@@ -1,0 +1,90 @@
+/// `vantrel-tool` on the real levels, and the recording that it makes for the boot loader.
+#include "e2e/ChildProcess.h"
+#include "e2e/GameTest.h"
+#include "engine/gfx/PipelineStateCollection.h"
+#include "support/ExportedFiles.h"
+
+namespace vantrel {
+namespace {
+
+using namespace testing;
+namespace fs = std::filesystem;
+
+class ToolTest : public GameTest {
+protected:
+    /// Runs the tool in an empty home folder, and returns its exit status.
+    int RunTool(std::string_view arguments) {
+        ChildProcess tool(fmt::format("env -C '{0}' -u DISPLAY -u XDG_DATA_HOME HOME='{0}' '{1}/vantrel-tool' {2}",
+                                      home.Path().string(), VANTREL_PROGRAMS_FOLDER, arguments),
+                          dataFolder.Path() / "output");
+        const int status = tool.Wait();
+        output = tool.Output();
+        return status;
+    }
+
+    TemporaryFolder home;
+    std::string output;
+};
+
+TEST_F(ToolTest, EveryLevelExportsItsRoadFacingUp) {
+    const std::vector<LevelEntry> levels = ListLevels();
+    Quit();
+    for (const LevelEntry& level : levels) {
+        SCOPED_TRACE(level.name);
+        ASSERT_EQ(RunTool("export --terrain --level " + level.name), 0) << output;
+        const fs::path bundle = home.Path() / "Desktop/TerrainExports" / level.name;
+        EXPECT_EQ(output, "Exported terrain bundle to: " + bundle.string() + "\n");
+
+        const GlbFile glb(Files::Read(bundle / "mesh.glb"));
+        EXPECT_THAT(glb.NodeNames(), IsSupersetOf({"Road", "StartGantry", "FinishArch"}));
+        const Bounds road = Bounds::Around(glb.Vectors("Road"));
+        EXPECT_TRUE(road.Contains(kZero) && road.Contains(glb.Vectors("FinishArch").front() * Vec3(0, 0, 1)));
+        const tinygltf::Primitive& tarmac = glb.Primitive("Road");
+        EXPECT_EQ(tarmac.extras.Get("runtimeMaterialTag").Get<std::string>(), "road");
+        for (const Vec3& face : glb.FaceNormals(tarmac)) ASSERT_GT(face.y, 0);
+
+        const Json metadata = JsonHelper::Parse(Files::Read(bundle / "metadata.json"));
+        EXPECT_EQ(metadata["originName"], "Slingshot");
+        EXPECT_TRUE(level.name != "Coast" || !metadata["waterPlanes"].empty());
+    }
+    EXPECT_FALSE(fs::exists(home.Path() / ".local")) << "The player's data folder was touched.";
+}
+
+TEST_F(ToolTest, TheGlbAloneHasTheTerrainAndACaptureShowsTheRoadBelowTheSky) {
+    ASSERT_EQ(RunTool("export-glb --level Meadow --out new/meadow.glb"), 0) << output;
+    EXPECT_THAT(GlbFile(Files::Read(home.Path() / "new/meadow.glb")).NodeNames(), IsSupersetOf({"Ground", "Road"}));
+
+    ASSERT_EQ(RunTool("capture --level Meadow --mode depth --size 90x160 --out depth.png"), 0) << output;
+    const PngFile depth(home.Path() / "depth.png");
+    ASSERT_EQ(depth.size, Vec2i(90, 160));
+    EXPECT_GT(depth.At(45, 0, 0), depth.At(45, 70, 0));
+    EXPECT_GT(depth.At(45, 70, 0), depth.At(45, 159, 0));
+}
+
+TEST_F(ToolTest, BadInputIsExplainedAndFails) {
+    Files::WriteAtomically(home.Path() / "file", "in the way");
+    const std::map<std::string, std::string> explanations = {
+        {"", "subcommand"},
+        {"export --level Moon", "there is no level 'Moon'; the levels are Meadow, "},
+        {"export --level Meadow --out file/bundle", "cannot create the folder file/bundle"},
+        {"export --level Meadow --out ''", "Terrain export bundle path is empty."},
+        {"export-glb --level Meadow --out ''", "Terrain GLB export path is empty."},
+        {"capture --level Meadow --mode colour --out a.png", "colour"},
+        {"capture --level Meadow --mode outline --out missing/a.png", "missing/a.png"}};
+    for (const auto& [arguments, explanation] : explanations) {
+        EXPECT_GT(RunTool(arguments), 0) << arguments;
+        EXPECT_THAT(output, HasSubstr(explanation));
+    }
+}
+
+TEST_F(ToolTest, TheBootDrawsWithTheRecordedStatesBeforeTheLevelIsEntered) {
+    game.emplace(options);
+    const auto drawn = CreateOwned<PipelineStateCollection>();
+    drawn->BeginTrace();
+    Step();
+    WaitUntil("the level", [&] { return state["scene"] != "Boot"; });
+    EXPECT_THAT(drawn->Serialize(), AllOf(HasSubstr("Particles/"), HasSubstr("Water/"), HasSubstr("_POP")));
+}
+
+}  // namespace
+}  // namespace vantrel

@@ -1,0 +1,58 @@
+#include "authoring/StateRecording.h"
+
+#include "engine/core/Owned.h"
+#include "engine/gfx/Graphics.h"
+#include "engine/gfx/PipelineStateCollection.h"
+#include "engine/gfx/Renderer.h"
+#include "playtest/CasualPlayer.h"
+
+namespace vantrel {
+namespace {
+
+constexpr int kUpgrades = 14;  ///< enough to get far, and the next purchase is one with a reveal
+constexpr int kRockets = 1;
+
+/// One run does not set off every effect, so this adds what the scene's renderers and the templates' would draw with.
+void AddStatesOfRenderers(PipelineStateCollection& states) {
+    for (const Object* object : ObjectTable::LiveObjects()) {
+        const auto* renderer = dynamic_cast<const Renderer*>(object);
+        if (!renderer) continue;
+        for (const Handle<Material>& material : renderer->sharedMaterials) {
+            if (material) states.Add(*material);
+        }
+    }
+}
+
+/// Returns the states recorded `before` together with those of this level.
+std::string RecordLevel(CasualPlayer& player, const LevelEntry& level, std::string_view before) {
+    Json save = level.Save(kUpgrades, kRockets);
+    save["coinCount"] = std::numeric_limits<int32_t>::max();
+    // Tracing begins after the boot, whose warm-up would keep the last recording's states in this one for ever.
+    player.Boot(save, {"UPGRADE_FX", "ROCKETS", "DAMAGE_SPANNERS"});
+    const auto states = CreateOwned<PipelineStateCollection>();
+    states->Deserialize(before);
+    states->BeginTrace();
+    Graphics::SetDrawingEnabled(true);
+
+    player.Tap("UpgradeScreen/Car");
+    player.WaitForState("MajorUpgrade");
+    player.PlayRun();
+    AddStatesOfRenderers(*states);
+    player.Continue();
+    return states->Serialize();
+}
+
+}  // namespace
+
+std::string RecordPipelineStates() {
+    CasualPlayer player;
+    player.options.screenSize = {180, 320};
+    player.options.framesPerSecond = 15;
+
+    std::string recorded;
+    for (const LevelEntry& level : player.ListLevels()) recorded = RecordLevel(player, level, recorded);
+    player.Quit();
+    return recorded;
+}
+
+}  // namespace vantrel
