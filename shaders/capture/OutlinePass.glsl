@@ -25,9 +25,10 @@ float NormalEdge(vec2 reach) { return distance(SceneViewNormal(uv), SceneViewNor
 float ColorEdge(vec2 reach) { return distance(texture(_MainTex, uv - reach).rgb, texture(_MainTex, uv + reach).rgb); }
 
 float Ink(vec2 reach) {
-    // At the picture's border a neighbour is missing.
-    if (any(greaterThan(abs(uv - 0.5) + reach, vec2(0.5)))) return 0.0;
-    float ink = max(smoothstep(0.2, 0.5, _DepthSens * DepthEdge(reach)), smoothstep(0.2, 0.6, _NormSens * NormalEdge(reach)));
+    // At the picture's border a neighbour is missing, and the outermost normals are not to be trusted.
+    if (any(greaterThan(abs(uv - 0.5) + reach, 0.5 - _MainTex_TexelSize.xy))) return 0.0;
+    float ink = smoothstep(0.2, 0.5, _DepthSens * DepthEdge(reach));
+    ink = max(ink, smoothstep(0.2, 0.6, _NormSens * NormalEdge(reach)));
 #ifdef COLOR_EDGES
     ink = max(ink, 0.8 * smoothstep(0.06, 0.25, _ColorSens * ColorEdge(reach)));
 #endif

@@ -1,6 +1,7 @@
 /// `vantrel-tool` on the real levels, and the recording that it makes for the boot loader.
 #include "e2e/ChildProcess.h"
 #include "e2e/GameTest.h"
+#include "engine/core/Owned.h"
 #include "engine/gfx/PipelineStateCollection.h"
 #include "support/ExportedFiles.h"
 

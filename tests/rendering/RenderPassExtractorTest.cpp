@@ -1,5 +1,4 @@
 #include "rendering/capture/RenderPassExtractor.h"
-
 #include "support/GraphicsTest.h"
 
 namespace vantrel {

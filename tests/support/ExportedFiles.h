@@ -78,7 +78,9 @@ public:
     }
 
     /// Rows count from the bottom.
-    int At(int x, int y, int channel) const { return pixels.get()[((size.y - 1 - y) * size.x + x) * channels + channel]; }
+    int At(int x, int y, int channel) const {
+        return pixels.get()[((size.y - 1 - y) * size.x + x) * channels + channel];
+    }
 
     Vec2i size;
     int channels = 0;

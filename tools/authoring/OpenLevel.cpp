@@ -4,6 +4,9 @@
 
 #include "content/levels/Levels.h"
 #include "dorvan/terrain/GPUTerrainGenerator.h"
+#include "dorvan/terrain/GPUTerrainStampLayer.h"
+#include "dorvan/terrain/HeightmapStamp.h"
+#include "engine/gfx/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "game/camera/GameCamera.h"
 #include "game/run/Level.h"
@@ -12,6 +15,19 @@
 #include "track/Track.h"
 
 namespace vantrel {
+namespace {
+
+/// Outside play mode the shapes that the terrain is made from show, for the author to arrange them.
+void HideTerrainAids() {
+    for (const auto& stamp : SceneManager::FindAll<Dorvan::HeightmapStamp>()) {
+        stamp->GetComponent<MeshRenderer>()->SetEnabled(false);
+    }
+    for (const auto& layer : SceneManager::FindAll<Dorvan::GPUTerrainStampLayer>()) {
+        for (const auto& marker : layer->object().GetComponentsInChildren<MeshRenderer>()) marker->SetEnabled(false);
+    }
+}
+
+}  // namespace
 
 OpenLevel::OpenLevel(const std::string& sceneName, Vec2i screenSize)
     : engine({.dataFolder = dataFolder.Path(), .screenSize = screenSize, .playing = false}) {
@@ -34,6 +50,7 @@ Dorvan::TerrainGLBExporter& OpenLevel::Exporter() const {
 Bitmap OpenLevel::Capture(RenderPassExtractor::PassMode mode) {
     SceneManager::FindFirst<GameCamera>()->PreviewAim(SceneManager::FindFirst<Slingshot>()->transform());
     GenerateTerrain();
+    HideTerrainAids();
     for (const auto& shadows : SceneManager::FindAll<StaticShadowMap>()) shadows->Bake();
     RunFrame();
 

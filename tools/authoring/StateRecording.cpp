@@ -28,7 +28,7 @@ std::string RecordLevel(CasualPlayer& player, const LevelEntry& level, std::stri
     Json save = level.Save(kUpgrades, kRockets);
     save["coinCount"] = std::numeric_limits<int32_t>::max();
     // Tracing begins after the boot, whose warm-up would keep the last recording's states in this one for ever.
-    player.Boot(save, {"UPGRADE_FX", "ROCKETS", "DAMAGE_SPANNERS"});
+    player.Boot(save, {"UPGRADE_FX", "ROCKETS", "DAMAGE_SPANNERS", "PERMANENT_JOYSTICK"});
     const auto states = CreateOwned<PipelineStateCollection>();
     states->Deserialize(before);
     states->BeginTrace();

@@ -45,6 +45,7 @@ void Capture(const Arguments& arguments) {
 }
 
 void RecordStates(const Arguments& arguments) {
+    Log::SetPrintThreshold(Log::Severity::Warning);
     Files::WriteAtomically(*arguments.out, RecordPipelineStates());
 }
 

@@ -83,9 +83,9 @@ std::optional<fs::path> TerrainGLBExporter::ExportTerrainBundle(const fs::path& 
     }
     WriteImages(outputDirectory, images);
     if (exportMetadataJson) {
-        Files::WriteAtomically(
-            outputDirectory / kMetadataFile,
-            BuildMetadataJson(FolderName(outputDirectory), *area, images, collected.entries, tags, !glbEntries.empty()));
+        Files::WriteAtomically(outputDirectory / kMetadataFile,
+                               BuildMetadataJson(FolderName(outputDirectory), *area, images, collected.entries, tags,
+                                                 !glbEntries.empty()));
     }
     Log::Info("Exported terrain bundle to: {}", outputDirectory.string());
     return outputDirectory;

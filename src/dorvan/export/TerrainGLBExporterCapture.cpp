@@ -75,8 +75,8 @@ void Exporter::ResolveGenerator() {
 
 std::vector<Handle<GPUTerrainMeshSystem>> Exporter::ExportedMeshPasses() const {
     std::vector<Handle<GPUTerrainMeshSystem>> passes = generator->meshPasses;
-    std::erase_if(passes,
-                  [&](const auto& pass) { return !pass || !(includeInactiveMeshPasses || pass->IsActiveAndEnabled()); });
+    std::erase_if(
+        passes, [&](const auto& pass) { return !pass || !(includeInactiveMeshPasses || pass->IsActiveAndEnabled()); });
     return passes;
 }
 

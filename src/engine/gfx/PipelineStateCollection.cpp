@@ -15,7 +15,8 @@ namespace {
 constexpr int kStatesPerFrame = 2;
 constexpr int kCameraDepthBits = 24;
 /// In the order of `TextureFormat`.
-constexpr std::array<std::string_view, 7> kFormatNames = {"R8", "RGB8", "RGBA8", "RFloat", "RGBAFloat", "Depth", "Shadowmap"};
+constexpr std::array<std::string_view, 7> kFormatNames = {"R8",        "RGB8",  "RGBA8",    "RFloat",
+                                                          "RGBAFloat", "Depth", "Shadowmap"};
 
 Handle<PipelineStateCollection> tracing;
 std::vector<Handle<PipelineStateCollection>> warming;

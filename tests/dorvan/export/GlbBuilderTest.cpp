@@ -1,5 +1,4 @@
 #include "dorvan/export/GlbBuilder.h"
-
 #include "dorvan/export/MaterialTagResolver.h"
 #include "support/ExportedFiles.h"
 #include "support/GraphicsTest.h"
@@ -23,11 +22,18 @@ protected:
 };
 
 TEST(ExportText, FloatsAreShortButExactAndStringsAreValidJson) {
-    const std::vector<std::pair<float, std::string>> floats = {
-        {-0.0f, "0"},         {0.1f, "0.1"},         {-2, "-2"},           {0.0001f, "0.0001"},
-        {0.00001f, "1E-05"},  {1234567, "1234567"},  {1e7f, "1E+07"},      {12345678, "12345678"},
-        {NAN, "NaN"},         {kInfinity, "Infinity"}, {-kInfinity, "-Infinity"},
-        {std::nextafter(1.0f, 2.0f), "1.00000012"}};
+    const std::vector<std::pair<float, std::string>> floats = {{-0.0f, "0"},
+                                                               {0.1f, "0.1"},
+                                                               {-2, "-2"},
+                                                               {0.0001f, "0.0001"},
+                                                               {0.00001f, "1E-05"},
+                                                               {1234567, "1234567"},
+                                                               {1e7f, "1E+07"},
+                                                               {12345678, "12345678"},
+                                                               {NAN, "NaN"},
+                                                               {kInfinity, "Infinity"},
+                                                               {-kInfinity, "-Infinity"},
+                                                               {std::nextafter(1.0f, 2.0f), "1.00000012"}};
     for (const auto& [value, text] : floats) EXPECT_EQ(Exporter::FormatFloat(value), text);
     EXPECT_EQ(Exporter::EscapeJson("é\"\\/\t\n\r\x01\x1f"), R"(é\"\\/\t\n\r\u0001\u001F)");
 }
@@ -67,7 +73,7 @@ TEST_F(GlbBuilderTest, TheFileHasItsFixedLayout) {
 TEST_F(GlbBuilderTest, FacesAndNormalsPointOutwardsUnderAnyMatrix) {
     MeshData slope{.positions = {kZero, {0, 1, 1}, kRight}, .subMeshes = {{0, 1, 2}}};
     slope.RecalculateNormals();
-    for (const Vec3 scale : {kOne, Vec3(1, 3, 0.5f), Vec3(-1, 2, 1), Vec3(-1, 1, -1)}) {
+    for (const Vec3& scale : {kOne, Vec3(1, 3, 0.5f), Vec3(-1, 2, 1), Vec3(-1, 1, -1)}) {
         const GlbFile glb(Build({EntryOf(slope, TRS(kOne, Euler(0, 40, 0), scale))}));
         const Vec3 face = glb.FaceNormals(glb.Primitive("Part")).at(0);
         EXPECT_GT(face.y, 0);
@@ -99,8 +105,11 @@ TEST_F(GlbBuilderTest, EveryFilledSubmeshIsAPrimitiveWithIndicesAsWideAsItNeeds)
 
 TEST_F(GlbBuilderTest, NothingToWriteAndNumbersThatAreNotFiniteAreErrors) {
     const Entry faceless = EntryOf({.positions = {kZero}, .subMeshes = {{}}});
-    EXPECT_THAT([&] { Build({EntryOf({}), faceless}); },
-                ThrowsMessage<std::runtime_error>(StrEq("No valid terrain meshes were available to export.")));
+    EXPECT_THAT(
+        [&] {
+            Build({EntryOf({}), faceless});
+        },
+        ThrowsMessage<std::runtime_error>(StrEq("No valid terrain meshes were available to export.")));
     for (const float x : {kInfinity, NAN}) {
         MeshData data = Triangle();
         data.positions[1].x = x;
@@ -111,16 +120,16 @@ TEST_F(GlbBuilderTest, NothingToWriteAndNumbersThatAreNotFiniteAreErrors) {
 TEST_F(GlbBuilderTest, TagsAreFoundByMaterialThenByName) {
     const auto named = [](std::string name) { return Create<Material>("Standard/Lit", std::move(name)); };
     const Handle<Material> ice = named("Ice");
-    const std::vector<Exporter::MaterialTagMapping> mappings = {
-        {ice, "ignored", "early"}, {ice, "", " late "}, {{}, "Rock ", "stone"}, {{}, "rock", "shadowed"},
-        {{}, "Mud", " "},          {{}, "ÉTÉ", "summer"}};
+    const std::vector<Exporter::MaterialTagMapping> mappings = {{ice, "ignored", "early"}, {ice, "", " late "},
+                                                                {{}, "Rock ", "stone"},    {{}, "rock", "shadowed"},
+                                                                {{}, "Mud", " "},          {{}, "ÉTÉ", "summer"}};
     const Exporter::MaterialTagResolver tags(mappings, " other ");
 
     EXPECT_EQ(tags.Resolve(ice), "late");
     EXPECT_EQ(tags.Resolve("ICE"), "late");
     EXPECT_EQ(tags.Resolve(Handle<Material>()), "other");
-    const std::map<std::string, std::string> byName = {{"Ice", "early"}, {" ROCK (Instance)", "stone"},
-                                                       {"Rocks", "other"}, {"Mud", "other"},
+    const std::map<std::string, std::string> byName = {{"Ice", "early"},     {" ROCK (Instance)", "stone"},
+                                                       {"Rocks", "other"},   {"Mud", "other"},
                                                        {"ignored", "other"}, {"été", "summer"}};
     for (const auto& [name, tag] : byName) EXPECT_EQ(tags.Resolve(named(name)), tag) << name;
     EXPECT_EQ(Exporter::MaterialTagResolver({}, " ").FallbackTag(), "default");

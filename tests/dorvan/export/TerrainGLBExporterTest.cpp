@@ -1,8 +1,7 @@
-#include "dorvan/export/TerrainGLBExporter.h"
-
 #include <nlohmann/json.hpp>
 
 #include "dorvan/export/TerrainAndHybridScatterBundleExporter.h"
+#include "dorvan/export/TerrainGLBExporter.h"
 #include "dorvan/terrain/TerrainTest.h"
 #include "engine/platform/Folders.h"
 #include "support/ExportedFiles.h"
@@ -90,7 +89,8 @@ TEST_F(TerrainGLBExporterTest, TheImagesDecodeToWhatTheSurfaceQueryAnswers) {
 
     // The green disc lies at a quarter of the width and a fifth of the length, the road's opposite it.
     const PngFile sdf(bundle / "sdf.png"), density(bundle / "scatter-density.png"), road(bundle / "scatter-road.png");
-    EXPECT_THAT((std::array{sdf.At(15, 27, 1), density.At(5, 4, 1), sdf.At(45, 108, 3), road.At(15, 16, 0)}), Each(255));
+    EXPECT_THAT((std::array{sdf.At(15, 27, 1), density.At(5, 4, 1), sdf.At(45, 108, 3), road.At(15, 16, 0)}),
+                Each(255));
     EXPECT_THAT((std::array{sdf.At(15, 27, 3), road.At(5, 4, 0), sdf.At(45, 108, 1), density.At(15, 16, 1)}), Each(0));
 }
 
@@ -212,7 +212,8 @@ TEST_F(TerrainGLBExporterTest, UnusableSettingsWarnAndWriteNothing) {
     expectRefusal(exporter->ExportTerrainGLB(bundle / "a.glb"), "No generated terrain meshes were found to export.");
     exporter->refreshTerrainBeforeExport = false;
     rig.generator->boundsOffset.x += 100;
-    expectRefusal(exporter->ExportTerrainBundle(bundle), "Terrain export volume does not overlap the generated terrain.");
+    expectRefusal(exporter->ExportTerrainBundle(bundle),
+                  "Terrain export volume does not overlap the generated terrain.");
 }
 
 TEST_F(TerrainGLBExporterTest, AnErrorReachesTheCallerAndLeavesNoMeshBehind) {
@@ -244,9 +245,14 @@ TEST_F(TerrainGLBExporterTest, WithoutMapsTheDescriptionSaysSo) {
 TEST_F(TerrainGLBExporterTest, NoBundleNameLeadsOutOfTheExportFolder) {
     EXPECT_EQ(exporter->GetDefaultOutputPath(), Folders::Desktop() / "TerrainExports/terrain/mesh.glb");
     exporter->exportDirectory = " /exports ";
-    const std::map<std::string, std::string> folders = {
-        {"my:level.final", "my_level"}, {" \t", "terrain"}, {".", "terrain"},      {"..", "terrain"}, {"...", "terrain"},
-        {".hidden", "terrain"},         {"/etc", "_etc"},   {"../../up.x", ".._.._up"}};
+    const std::map<std::string, std::string> folders = {{"my:level.final", "my_level"},
+                                                        {" \t", "terrain"},
+                                                        {".", "terrain"},
+                                                        {"..", "terrain"},
+                                                        {"...", "terrain"},
+                                                        {".hidden", "terrain"},
+                                                        {"/etc", "_etc"},
+                                                        {"../../up.x", ".._.._up"}};
     for (const auto& [name, folder] : folders) {
         exporter->exportBundleName = name;
         EXPECT_EQ(exporter->GetDefaultBundlePath(), "/exports/" + folder) << name;
