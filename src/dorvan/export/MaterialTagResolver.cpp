@@ -1,8 +1,7 @@
 #include "dorvan/export/MaterialTagResolver.h"
 
-#include <utf8proc.h>
-
 #include "dorvan/export/ExportText.h"
+#include "engine/core/Unicode.h"
 #include "engine/gfx/Material.h"
 
 namespace vantrel::Dorvan {
@@ -11,29 +10,11 @@ namespace {
 using namespace ExportText;
 using Resolver = TerrainGLBExporter::MaterialTagResolver;
 
-/// Bytes that are not UTF-8 stay as they are.
-std::string LowerCase(std::string_view text) {
-    std::string lower;
-    while (!text.empty()) {
-        utf8proc_int32_t codePoint = 0;
-        const auto length =
-            utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), std::ssize(text), &codePoint);
-        if (length < 0) {
-            lower += text.front();
-        } else {
-            std::array<utf8proc_uint8_t, 4> bytes{};
-            lower.append(bytes.data(), bytes.data() + utf8proc_encode_char(utf8proc_tolower(codePoint), bytes.data()));
-        }
-        text.remove_prefix(length < 0 ? 1 : static_cast<size_t>(length));
-    }
-    return lower;
-}
-
 std::string NormalizeName(std::string_view name) {
     constexpr std::string_view kCopySuffix = " (Instance)";
     std::string trimmed = Trimmed(name);
     if (trimmed.ends_with(kCopySuffix)) trimmed.resize(trimmed.size() - kCopySuffix.size());
-    return LowerCase(trimmed);
+    return Unicode::ToLower(trimmed);
 }
 
 }  // namespace

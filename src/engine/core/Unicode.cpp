@@ -34,6 +34,14 @@ void Append(std::string& text, char32_t codePoint) {
     text.append(bytes.begin(), bytes.begin() + length);
 }
 
+std::string ToLower(std::string_view text) {
+    std::string lower;
+    for (const char32_t codePoint : Decode(text)) {
+        Append(lower, static_cast<char32_t>(utf8proc_tolower(static_cast<utf8proc_int32_t>(codePoint))));
+    }
+    return lower;
+}
+
 bool IsDecimalDigit(char32_t codePoint) {
     return CategoryOf(codePoint) == UTF8PROC_CATEGORY_ND;
 }

@@ -14,6 +14,9 @@ std::u32string Decode(std::string_view text);
 /// A value that is no character is written as `kInvalidCharacter`.
 void Append(std::string& text, char32_t codePoint);
 
+/// Whatever the locale.
+std::string ToLower(std::string_view text);
+
 /// Of any script.
 bool IsDecimalDigit(char32_t codePoint);
 /// A decimal digit, a letter number such as a Roman numeral, or another number such as a fraction.
