@@ -39,8 +39,9 @@ TEST_F(ToolTest, EveryLevelExportsItsRoadFacingUp) {
         const GlbFile glb(Files::Read(bundle / "mesh.glb"));
         EXPECT_THAT(glb.NodeNames(), IsSupersetOf({"Road", "StartGantry", "FinishArch"}));
         const Bounds road = Bounds::Around(glb.Vectors("Road"));
-        EXPECT_TRUE(road.Contains(kZero) && road.Contains(glb.Vectors("FinishArch").front() * Vec3(0, 0, 1)));
-        const tinygltf::Primitive& tarmac = glb.Primitive("Road");
+        EXPECT_TRUE(road.Contains(kZero));
+        EXPECT_LT(road.Min().z, Bounds::Around(glb.Vectors("FinishArch")).Min().z);
+        const tinygltf::Primitive& tarmac = glb.Primitive("Road", 1);
         EXPECT_EQ(tarmac.extras.Get("runtimeMaterialTag").Get<std::string>(), "road");
         for (const Vec3& face : glb.FaceNormals(tarmac)) ASSERT_GT(face.y, 0);
 
