@@ -47,7 +47,7 @@ TEST_F(ToolTest, EveryLevelExportsItsRoadFacingUp) {
 
         const Json metadata = JsonHelper::Parse(Files::Read(bundle / "metadata.json"));
         EXPECT_EQ(metadata["originName"], "Slingshot");
-        EXPECT_TRUE(level.name != "Coast" || !metadata["waterPlanes"].empty());
+        EXPECT_TRUE((level.name != "Coast" && level.name != "Meadow") || !metadata["waterPlanes"].empty());
     }
     EXPECT_FALSE(fs::exists(home.Path() / ".local")) << "The player's data folder was touched.";
 }

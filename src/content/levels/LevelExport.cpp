@@ -28,7 +28,8 @@ std::vector<Handle<MeshRenderer>> RoadAndLandmarks(const LevelScene& scene) {
 std::vector<Handle<Transform>> WaterPlanes(const LevelScene& scene) {
     std::vector<Handle<Transform>> planes;
     for (SceneObject* object : scene.root->Subtree()) {
-        if (object->GetComponent<SeaWaterPlane>() || object->GetComponent<SubdivPlane>()) {
+        const bool isPond = object->Layer() == kWaterLayer && object->GetComponent<GPUTerrainMeshSystem>();
+        if (isPond || object->GetComponent<SeaWaterPlane>() || object->GetComponent<SubdivPlane>()) {
             planes.emplace_back(&object->transform());
         }
     }
