@@ -1,8 +1,10 @@
 #include "dorvan/scatter/GPUTerrainRendererCombiner.h"
 #include "dorvan/terrain/GPUTerrainGenerator.h"
+#include "dorvan/terrain/GPUTerrainHeightPass.h"
 #include "e2e/GameTest.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"
+#include "track/TrackMeshFilter.h"
 
 namespace vantrel {
 namespace {
@@ -34,6 +36,19 @@ TEST_F(RetryTest, TheMeadowsSceneryIsNotMergedAgain) {
     Continue();
     ASSERT_FALSE(firstTerrain);
     EXPECT_EQ(MergedScenery(), scenery);
+}
+
+TEST_F(RetryTest, ALevelWithoutTerrainFreesTheOneBeforeAndKeepsItsRoadWhenMemoryIsLow) {
+    Boot();
+    const auto meadowHeights = Terrain()->heightPass->HeightBase();
+    SkipTo({{"universeIndex", 1}, {"levelIndex", 2}});
+    ASSERT_TRUE(SceneManager::FindAll<Dorvan::GPUTerrainGenerator>().empty());
+    EXPECT_FALSE(meadowHeights);
+
+    const Handle<Mesh> road = SceneManager::FindFirst<TrackMeshFilter>()->meshFilter->sharedMesh;
+    EXPECT_EQ(game->LowMemory()["problems"].size(), 1U);
+    Step(2);
+    EXPECT_TRUE(road);
 }
 
 }  // namespace

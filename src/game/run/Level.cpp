@@ -1,5 +1,6 @@
 #include "game/run/Level.h"
 
+#include "dorvan/cache/LevelCacheRegistry.h"
 #include "dorvan/terrain/GPUTerrainGenerator.h"
 #include "engine/gfx/PropertyBlock.h"
 #include "game/app/ApplicationManager.h"
@@ -22,6 +23,8 @@ void Level::Initialize() {
 
     terrainGenerators = object().GetComponentsInChildren<Dorvan::GPUTerrainGenerator>();
     for (const auto& generator : terrainGenerators) generator->Initialize();
+    // A generator does this itself. Without it, low memory would keep the previous level and evict this one's road.
+    if (terrainGenerators.empty()) Dorvan::LevelCacheRegistry::RetainOnly(object().SceneName());
 
     if (const float best = ApplicationManager::playerData().bestLevelDistance; best > 0) {
         PlaceBestLine(best);
