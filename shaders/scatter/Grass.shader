@@ -3,8 +3,6 @@
 @vector _BladeSize 1 1 1 0
 @keywords _STATIC_SHADOW_RECEIVER_SECONDARY
 
-@pass Forward
-@state cull off
 #include "include/Surface.glsl"
 VARYING vec3 worldPosition;
 VARYING vec3 albedo;
@@ -16,6 +14,7 @@ flat VARYING vec3 groundNormal;
 layout(std430, binding = 0) readonly buffer positionBuffer { GrassData tufts[]; };
 
 uniform vec3 _BladeSize;  // scales the mesh
+uniform vec3 _CameraPos;  // the viewer's, also while the sun is looking
 uniform vec3 _HealthyColor;
 uniform vec3 _DryColor;
 uniform vec4 _LightColor;  // the sheen on tips that a gust bends; alpha is its strength
@@ -45,7 +44,7 @@ void main() {
     vec3 look = CellRandom(ivec2(floor(root.xz * 16.0))).xyz;  // heading, size, brightness
 
     // Far tufts shrink into the ground, so none appears at once.
-    float growth = 1.0 - clamp((distance(root, _CameraPosition) - _DrawDistance) / max(_FadeRange, 1e-3), 0.0, 1.0);
+    float growth = 1.0 - clamp((distance(root, _CameraPos) - _DrawDistance) / max(_FadeRange, 1e-3), 0.0, 1.0);
     vec3 offset = inPosition * _BladeSize * (mix(_ScaleParams.x, _ScaleParams.y, look.y) * growth);
     vec2 heading = vec2(cos(look.x * kTurn), sin(look.x * kTurn));
     offset.xz = mat2(heading.x, heading.y, -heading.y, heading.x) * offset.xz;
@@ -63,6 +62,13 @@ void main() {
     gl_Position = WorldToClip(worldPosition);
 }
 
+@pass Forward
+@state cull off
 @fragment
 // Lit as the ground below it is, so that a field reads as one surface instead of flickering blade by blade.
 void main() { outColor = OpaqueOutput(ShadeSurface(albedo, worldPosition, groundNormal)); }
+
+@pass DynamicShadowDepth
+@state cull off, colormask none, offset 1.5 2
+@fragment
+void main() {}

@@ -36,6 +36,7 @@ static_assert(GPUTerrainGrassSystem::STRIDE == 16, "The record must match the ke
 void GPUTerrainGrassSystem::OnEnable() {
     FindGenerator();
     Camera::OnPreRender().Add(this, &GPUTerrainGrassSystem::Render);
+    ShadowDraws::OnCollect.Add(this, &GPUTerrainGrassSystem::OfferShadows);
     ValidateMesh();
 }
 
@@ -46,6 +47,7 @@ void GPUTerrainGrassSystem::OnLateFrame() {
 
 void GPUTerrainGrassSystem::OnDisable() {
     Camera::OnPreRender().Remove(this, &GPUTerrainGrassSystem::Render);
+    ShadowDraws::OnCollect.Remove(this, &GPUTerrainGrassSystem::OfferShadows);
     batches.clear();
 }
 
@@ -114,7 +116,9 @@ GPUTerrainGrassSystem::GrassBatch GPUTerrainGrassSystem::CreateBatch(
                      .worldBounds = box,
                      .instanceCount = capacity};
     if (const Handle<Mesh> blade = BladeMesh(); blade && blade->SubMeshCount() > 0) {
-        batch.argsBuffer->SetData(std::array{blade->IndexCount(0), 0, blade->IndexStart(0)});
+        const std::array arguments{blade->IndexCount(0), 0, blade->IndexStart(0)};
+        batch.sourceArgsBuffer->SetData(arguments);
+        batch.argsBuffer->SetData(arguments);
     }
     return batch;
 }
@@ -151,15 +155,33 @@ void GPUTerrainGrassSystem::Render(Camera& camera) {
     const Frustum frustum = camera.WorldFrustum();
     const Vec3 eye = camera.transform().Position();
     for (const GrassBatch& batch : batches) {
-        const bool inReach =
-            LengthSquared(batch.worldBounds.ClosestPoint(eye) - eye) <= Square(drawDistance + fadeRange);
-        if (!inReach || !frustum.Intersects(batch.worldBounds)) continue;
+        if (!IsInReach(batch, eye) || !frustum.Intersects(batch.worldBounds)) continue;
         Cull(batch, frustum, eye);
-        DrawCall draw{.mesh = BladeMesh(), .material = grassMaterial, .indirectArguments = batch.argsBuffer};
-        draw.properties.SetBuffer("positionBuffer", batch.visibleBuffer);
-        BindLook(draw.properties);
-        camera.Submit(std::move(draw), batch.worldBounds);
+        camera.Submit(DrawOf(batch.visibleBuffer, batch.argsBuffer, eye), batch.worldBounds);
     }
+}
+
+// All that was sown casts, since the shadow of a blade that the camera culls may still be in view.
+void GPUTerrainGrassSystem::OfferShadows(std::vector<ShadowDraws::Offer>& offers) const {
+    if (!castShadows || !grassMaterial || !BladeMesh() || !Camera::Main()) return;
+    const Vec3 eye = Camera::Main()->transform().Position();
+    for (const GrassBatch& batch : batches) {
+        if (!IsInReach(batch, eye)) continue;
+        offers.push_back({DrawOf(batch.sourceBuffer, batch.sourceArgsBuffer, eye), batch.worldBounds});
+    }
+}
+
+bool GPUTerrainGrassSystem::IsInReach(const GrassBatch& batch, const Vec3& eye) const {
+    return LengthSquared(batch.worldBounds.ClosestPoint(eye) - eye) <= Square(drawDistance + fadeRange);
+}
+
+DrawCall GPUTerrainGrassSystem::DrawOf(const Handle<ComputeBuffer>& records, const Handle<ComputeBuffer>& arguments,
+                                       const Vec3& eye) const {
+    DrawCall draw{.mesh = BladeMesh(), .material = grassMaterial, .indirectArguments = arguments};
+    draw.properties.SetBuffer("positionBuffer", records);
+    draw.properties.SetVector("_CameraPos", eye);
+    BindLook(draw.properties);
+    return draw;
 }
 
 void GPUTerrainGrassSystem::Cull(const GrassBatch& batch, const Frustum& frustum, const Vec3& eye) const {

@@ -4,15 +4,12 @@
 
 #include "dorvan/terrain/GPUTerrainGenerator.h"
 #include "engine/core/Owned.h"
+#include "engine/gfx/ShadowDraws.h"
 #include "engine/math/Color.h"
 
 namespace vantrel {
 class Camera;
-class ComputeBuffer;
 class ComputeShader;
-class Material;
-class Mesh;
-class PropertyBlock;
 class Texture2D;
 }  // namespace vantrel
 
@@ -36,8 +33,8 @@ public:
         Handle<GPUTerrainDensityVolume> volumeSettings;
         Owned<ComputeBuffer> sourceBuffer;        ///< all that was sown
         Owned<ComputeBuffer> visibleBuffer;       ///< what the last camera saw of it
-        Owned<ComputeBuffer> sourceArgsBuffer;    ///< element 1 is the number sown
-        Owned<ComputeBuffer> argsBuffer;          ///< of the indirect draw
+        Owned<ComputeBuffer> sourceArgsBuffer;    ///< of a draw of all that; element 1 is the number sown
+        Owned<ComputeBuffer> argsBuffer;          ///< of the draw of what the camera saw
         Owned<ComputeBuffer> cullDispatchBuffer;  ///< the thread groups of the culling
         Bounds worldBounds;
         int instanceCount = 0;  ///< the capacity of both record buffers
@@ -73,7 +70,7 @@ public:
     Vec2 scaleRange{0.8f, 1.2f};
     float drawDistance = 150;  ///< m
     float fadeRange = 10;      ///< beyond `drawDistance`, blades shrink away over this length, m
-    bool castShadows = false;  ///< a wish only: the shadow maps draw the renderers that they are given, and no grass
+    bool castShadows = false;  ///< into the dynamic shadow map, and so only near the camera
 
     /// Has the grass sown again late in this frame.
     void Refresh() { dirty = true; }
@@ -101,6 +98,10 @@ private:
     GrassBatch CreateBatch(const Handle<GPUTerrainDensityVolume>& volume) const;
     void Sow(const GrassBatch& batch) const;
     void Cull(const GrassBatch& batch, const Frustum& frustum, const Vec3& eye) const;
+    void OfferShadows(std::vector<ShadowDraws::Offer>& offers) const;
+    bool IsInReach(const GrassBatch& batch, const Vec3& eye) const;
+    /// Draws the blades in `records`, fading them with their distance from `eye`.
+    DrawCall DrawOf(const Handle<ComputeBuffer>& records, const Handle<ComputeBuffer>& arguments, const Vec3& eye) const;
     void BindLook(PropertyBlock& properties) const;
 
     /// A vector would copy the batches as it grows, and the copy of an `Owned` is empty.

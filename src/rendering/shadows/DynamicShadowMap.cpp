@@ -3,6 +3,7 @@
 #include "engine/core/Hooks.h"
 #include "engine/gfx/DebugDraw.h"
 #include "engine/gfx/GraphicsDevice.h"
+#include "engine/gfx/ShadowDraws.h"
 #include "engine/scene/SceneManager.h"
 
 namespace vantrel {
@@ -62,25 +63,34 @@ void DynamicShadowMap::Initialize() {
 
 void DynamicShadowMap::OnFrame() {
     if (!state.pass) return;
-    if (shadowStrength <= 0 || state.casters.empty()) return kGlobals.PushIdle();
+    if (shadowStrength <= 0) return kGlobals.PushIdle();
 
     state.lightForward = SunForward(state.lightForward);
     const auto [center, fadeExtension] = GetShadowCenterPosition(state.lightForward);
     ShadowPass& pass = *state.pass;
     pass.Aim(center, state.lightForward, shadowDistance, CoveredDepth() / 2, mapResolution);
     CullCasters();
-    if (state.visibleCasters.empty()) return kGlobals.PushIdle();
+    if (state.visibleCasters.empty() && ShadowDraws::Within(pass.WorldFrustum()).empty()) return kGlobals.PushIdle();
 
     pass.Begin(state.rt);
     DrawVisibleCasters();
     state.awaitsCamera = !Graphics::IsDrawingEnabled();
-    if (!state.awaitsCamera) pass.commands.Execute();
+    if (!state.awaitsCamera) RenderMap();
     kGlobals.Push(
         {pass.WorldToClip(), bias, shadowStrength, shadowDistance + fadeExtension, fadeRange, state.lightForward});
 }
 
 void DynamicShadowMap::OnCameraPreRender(Camera& /*camera*/) {
-    if (std::exchange(state.awaitsCamera, false) && state.pass) state.pass->commands.Execute();
+    if (std::exchange(state.awaitsCamera, false) && state.pass) RenderMap();
+}
+
+// Offered draws are recorded last thing, because their buffers need not outlive the moment.
+void DynamicShadowMap::RenderMap() {
+    for (ShadowDraws::Offer& offer : ShadowDraws::Within(state.pass->WorldFrustum())) {
+        offer.call.pass = offer.call.material->FindPass(DynamicShadowDepthPassName);
+        state.pass->commands.Draw(std::move(offer.call));
+    }
+    state.pass->commands.Execute();
 }
 
 void DynamicShadowMap::OnDisable() {

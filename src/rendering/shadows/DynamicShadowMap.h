@@ -8,8 +8,8 @@
 
 namespace vantrel {
 
-/// The sun's shadow of whatever carries a `DynamicShadowCaster`, rendered every frame into one small map about the
-/// main camera. A scene needs one.
+/// The sun's shadow of whatever carries a `DynamicShadowCaster` or is offered through `ShadowDraws`, rendered every
+/// frame into one small map about the main camera. A scene needs one.
 class DynamicShadowMap : public Component {
 public:
     static constexpr std::string_view DynamicShadowDepthPassName = "DynamicShadowDepth";
@@ -77,6 +77,7 @@ private:
 
     void OnCameraPreRender(Camera& camera);
     void Initialize();
+    void RenderMap();
     void ReleaseResources();
     ShadowCenter GetShadowCenterPosition(const Vec3& lightForward) const;
     float CoveredDepth() const { return shadowDistance * std::max(lightDepthCoverageMultiplier, 0.1f); }

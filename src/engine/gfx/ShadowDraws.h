@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/gfx/Graphics.h"
+
+namespace vantrel {
+
+/// Lets geometry that has no renderer cast shadows: whoever draws it offers its draws, and a shadow map that is about
+/// to render collects them. The map draws each with the depth pass of its material; without one, it casts nothing.
+class ShadowDraws {
+public:
+    struct Offer {
+        DrawCall call;
+        Bounds worldBounds;
+    };
+
+    /// Handlers append their offers.
+    static inline Event<std::vector<Offer>&> OnCollect;
+
+    /// The offers that reach into a shadow map's view.
+    static std::vector<Offer> Within(const Frustum& view) {
+        std::vector<Offer> offers;
+        OnCollect.Raise(offers);
+        std::erase_if(offers, [&](const Offer& offer) { return !view.Intersects(offer.worldBounds); });
+        return offers;
+    }
+};
+
+}  // namespace vantrel
