@@ -24,7 +24,7 @@ void TrackMeshFilter::FindTargets() {
     if (!meshCollider) meshCollider = GetComponent<MeshCollider>();
 }
 
-void TrackMeshFilter::UpdateTrackMesh() {
+void TrackMeshFilter::UpdateTrackMesh(bool /*force*/) {
     FindTargets();
     Handle<Mesh> visual, collision;
     if (mesh) visual = MakeCopy(*mesh, "Visual", bakeLinearCoordsToUV2);

@@ -22,8 +22,8 @@ public:
     Handle<Mesh> colliderSourceMesh;    ///< straight; without it the collider shares the visual copy
     bool bakeLinearCoordsToUV2 = true;  ///< write each vertex's straight (x, z) into UV channel 1 of the visual copy
 
-    /// Makes both copies anew.
-    void UpdateTrackMesh();
+    /// Makes both copies anew. No rebuild is ever skipped, so `force` changes nothing.
+    void UpdateTrackMesh(bool force = false);
     /// Shows meshes that are bent already, in place of the copies.
     void ShowDeformed(const Handle<Mesh>& visual, const Handle<Mesh>& collision);
 

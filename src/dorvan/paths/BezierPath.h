@@ -92,6 +92,14 @@ public:
     void DeleteSegment(int anchorIndex);
     void NotifyPathModified();
 
+    // These place controls as `Automatic` mode does, whatever the mode, and raise nothing. They take point indices.
+    void AutoSetAnchorControlPoints(int anchorIndex);
+    /// Those of an anchor, of its two neighbours and of the ends.
+    void AutoSetAllAffectedControlPoints(int anchorIndex);
+    void AutoSetAllControlPoints();
+    /// Open paths only.
+    void AutoSetStartAndEndControls();
+
     /// A number that stays with a point while others come and go; -1 for an index outside the path.
     int GetPointId(int i) const;
     /// -1 when no point has this identifier.
@@ -109,11 +117,6 @@ private:
     void InsertPoints(int index, std::initializer_list<Vec3> added);
     void RemovePoints(int index, int count);
     void AlignOppositeControl(int controlIndex);
-
-    void AutoSetAnchorControlPoints(int anchorIndex);
-    void AutoSetAllAffectedControlPoints(int anchorIndex);
-    void AutoSetAllControlPoints();
-    void AutoSetStartAndEndControls();
 
     std::vector<Vec3> points;
     bool isClosed = false;

@@ -125,7 +125,8 @@ void BezierPath::SetAutoControlLength(float length) {
 }
 
 void BezierPath::AutoSetAnchorControlPoints(int anchorIndex) {
-    const Vec3 anchor = points[anchorIndex];
+    const Vec3 anchor = GetPoint(anchorIndex);
+    boundsUpToDate = false;
     const auto offsetToNeighbour = [&](int side) {
         return HasPoint(anchorIndex + 3 * side) ? points[LoopIndex(anchorIndex + 3 * side)] - anchor : kZero;
     };
@@ -153,6 +154,7 @@ void BezierPath::AutoSetAllControlPoints() {
 
 void BezierPath::AutoSetStartAndEndControls() {
     if (isClosed || points.empty()) return;
+    boundsUpToDate = false;
     const int last = NumPoints() - 1;
     if (NumAnchorPoints() == 2) {
         points[1] = points[0] + (points[3] - points[0]) * 0.25f;

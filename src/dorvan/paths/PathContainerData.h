@@ -88,6 +88,8 @@ public:
     std::shared_ptr<const VertexPath> GetVertexPath(const Handle<Transform>& transform) {
         return GetVertexPath(transform, activePathIndex);
     }
+    /// Has nothing to do: a path brings the place for its sampled form with it, and takes it away again.
+    void EnsureVertexPathListsSize() {}
     void InvalidateVertexPath(int index);
     void InvalidateAllVertexPaths();
 

@@ -86,7 +86,7 @@ PathSplitData SplitBezierPathEvenly(const BezierPath& bezierPath, float spacing,
             // After an overshoot the same time is tried again, unless rounding leaves no room to advance.
             const bool tryAgain = overshoot > 0 && pulledBack != walk.previous;
             if (tryAgain) point = pulledBack;
-            if (overshoot >= 0 || isEnd) walk.AddVertex(point, segment, t);
+            if (overshoot >= 0 || isEnd) walk.AddVertex(point, segment, tryAgain ? t - step : t);
             walk.previous = point;
             if (tryAgain) continue;
             if (isEnd) break;

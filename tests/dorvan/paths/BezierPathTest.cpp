@@ -98,6 +98,11 @@ TEST_F(BezierPathTest, AutomaticControlsAreSmoothAndNeedTwoAnchors) {
     EXPECT_THAT(path[2], IsNear(Vec3(10, 0, 10 - 0.3f * std::sqrt(200.0f)), 1e-4f));
     EXPECT_NEAR(MathUtility::MinAngle(path[5], path[6], path[7]), 180, 0.05f);
 
+    BezierPath bent;
+    EXPECT_GT(bent.PathBounds().Size().y, 0);
+    bent.AutoSetAllControlPoints();
+    EXPECT_EQ(bent.PathBounds().Size().y, 0) << "controls placed on request straighten a single segment";
+
     EXPECT_EQ(BezierPath(std::span(zigzag).first(1), true).NumPoints(), 0);
     EXPECT_THAT(TakeProblems(), ElementsAre("Path requires at least 2 anchor points."));
 }
