@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include "content/levels/LevelBuilder.h"
-#include "dorvan/cache/LevelCacheRegistry.h"
 #include "engine/Engine.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/physics/Physics.h"
@@ -35,22 +34,38 @@ void LoadLandscape(const LevelDescription& description) {
     Graphics::Finish();
 }
 
-void Landscape(benchmark::State& state, bool evict) {
-    Engine engine({.dataFolder = std::filesystem::temp_directory_path() / "vantrel-bench"});
+void StartEngine(std::optional<Engine>& engine) {
+    engine.emplace(EngineOptions{.dataFolder = std::filesystem::temp_directory_path() / "vantrel-bench"});
     Graphics::SetDrawingEnabled(false);
+}
+
+/// Each time in a fresh engine, so that compiling the shaders counts too.
+void LandscapeBuild(benchmark::State& state) {
     const LevelDescription valley = Valley();
-    LoadLandscape(valley);
+    std::optional<Engine> engine;
     for (auto _ : state) {
         state.PauseTiming();
-        if (evict) Dorvan::LevelCacheRegistry::EvictAll();
-        engine.RunFrame(Time::kFixedDelta);
+        StartEngine(engine);
         state.ResumeTiming();
         LoadLandscape(valley);
     }
 }
 
-BENCHMARK_CAPTURE(Landscape, Build, true)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(Landscape, Adopt, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+void LandscapeAdopt(benchmark::State& state) {
+    const LevelDescription valley = Valley();
+    std::optional<Engine> engine;
+    StartEngine(engine);
+    LoadLandscape(valley);
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine->RunFrame(Time::kFixedDelta);
+        state.ResumeTiming();
+        LoadLandscape(valley);
+    }
+}
+
+BENCHMARK(LandscapeBuild)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(LandscapeAdopt)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace vantrel

@@ -101,7 +101,8 @@ private:
     void OfferShadows(std::vector<ShadowDraws::Offer>& offers) const;
     bool IsInReach(const GrassBatch& batch, const Vec3& eye) const;
     /// Draws the blades in `records`, fading them with their distance from `eye`.
-    DrawCall DrawOf(const Handle<ComputeBuffer>& records, const Handle<ComputeBuffer>& arguments, const Vec3& eye) const;
+    DrawCall DrawOf(const Handle<ComputeBuffer>& records, const Handle<ComputeBuffer>& arguments,
+                    const Vec3& eye) const;
     void BindLook(PropertyBlock& properties) const;
 
     /// A vector would copy the batches as it grows, and the copy of an `Owned` is empty.

@@ -77,6 +77,7 @@ TEST_F(LandscapeTest, RoadFollowsItsPathAndTheGroundStaysJustBelowIt) {
             if (overGorge) continue;
             ASSERT_LT(clearance, 0.7f) << "z " << z;
             ASSERT_NEAR(HeightOf("Road", road).value(), road.y, 0.03f) << "z " << z;
+            ASSERT_EQ(scene->terrain.surfaceQuery->GetDetailAtPosition(road).a, 1) << "the road's mask, z " << z;
         }
     }
     const Vec3 onBridge = scene->RoadPoint(218);
@@ -113,6 +114,7 @@ TEST_F(LandscapeTest, ReloadRunsNoKernelAndCooksNothingAndAnotherLevelFreesTheCa
     const int cooked = Physics::CookCount();
     const int dispatched = Graphics::Stats().dispatches;
     const int meshCount = CountLive<Mesh>();
+    const int textureCount = CountLive<Texture>();
 
     Load(pass);
     EXPECT_EQ(Graphics::Stats().dispatches, dispatched);
@@ -138,6 +140,7 @@ TEST_F(LandscapeTest, ReloadRunsNoKernelAndCooksNothingAndAnotherLevelFreesTheCa
     EXPECT_GT(Graphics::Stats().dispatches, dispatched);
     Step(2);
     EXPECT_EQ(liveCount(), 0);
+    EXPECT_EQ(CountLive<Texture>(), textureCount);
 }
 
 }  // namespace
