@@ -17,7 +17,8 @@ vec3 Gas(vec3 direction) {
     vec2 clouds = Undulate(vec2(dot(swirl, vec3(0.5, 1.0, 0.3)), dot(swirl, vec3(-0.7, 0.6, 0.5)) + 0.3));
     clouds = max(0.55 * clouds + 0.45, 0.0);
     clouds *= clouds;
-    return 0.6 * (_GasColor1 * clouds.x + _GasColor2 * clouds.y);
+    // They keep off the horizon, where the sky has to match the fog.
+    return 0.75 * smoothstep(0.03, 0.24, abs(direction.y)) * (_GasColor1 * clouds.x + _GasColor2 * clouds.y);
 }
 
 // Most cells hold a speck, and a few a bright star with four rays.

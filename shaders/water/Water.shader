@@ -104,7 +104,7 @@ void main() {
 
     float glancing = 1.0 - mirrored.y;
     color = mix(color, surroundings, _Reflectivity * glancing * glancing * (1.0 - foam));
-    color += _SunColor * (1.2 * smoothstep(0.994, 0.998, dot(mirrored, _SunDirection)));
+    color += _SunColor * (0.7 * smoothstep(0.994, 0.998, dot(mirrored, _SunDirection)));
     outColor = OpaqueOutput(mix(color, SkyGradient(fromEye.y / range), FogAtDistance(range)));
 }
 

@@ -16,8 +16,8 @@ GroundStyle Ground() {
     GroundStyle ground;
     ground.palette.bands = {
         {kRiverLevel + 0.4f, Color::Hex(0xC8A47C), Color::Hex(0xB08C70)},
-        {kRiverLevel + 1.6f, Color::Hex(0xB4B444), Color::Hex(0xA89044)},
-        {3, Color::Hex(0xD8B440), Color::Hex(0xC08C3C)},
+        {kRiverLevel + 1.6f, Color::Hex(0xB8BC40), Color::Hex(0xA89044)},
+        {3, Color::Hex(0xE4BC3C), Color::Hex(0xC08C3C)},
         {14, Color::Hex(0xE8962E), Color::Hex(0xC06C38), 44},
         {34, Color::Hex(0xC85A38), kRock, 44},
         {60, Color::Hex(0x9C5C70), kRock},
@@ -28,6 +28,7 @@ GroundStyle Ground() {
     ground.width = 230;
     ground.profile = Curve::Smooth({{0.1f, -0.2f}, {0.3f, 1.5f}, {1, 9}});
     ground.ranges = {{Shape::Hill, 56, 32, 17}, {Shape::Peak, 96, 46, 52}};
+    ground.facetSize = 3.8f;
     ground.seed = 11;
     return ground;
 }
@@ -75,7 +76,7 @@ LevelDescription LevelDescriptions::Autumn() {
                   {9, 0.6f, 530},
                   {3, -0.5f, 620}},
         .road = {.width = 10.5f,
-                 .surface = Color::Hex(0x6E6480),
+                 .surface = Color::Hex(0x7C7484),
                  .markings = Color::Hex(0xFFF0D0),
                  .kerb = Color::Hex(0xD23C32),
                  .verge = Color::Hex(0xC4A088),
@@ -94,21 +95,20 @@ LevelDescription LevelDescriptions::Autumn() {
                       {564, true}},
         .ramps = {{.z = 108, .length = 10, .height = 0.8f}, {.z = 310, .length = 10, .height = 1}},
         .ground = Ground(),
-        .sky = {.top = Color::Hex(0x4848C0),
-                .horizon = Color::Hex(0xFFBC80),
+        .sky = {.top = Color::Hex(0x4C40C4),
+                .horizon = Color::Hex(0xFFB078),
                 .bottom = Color::Hex(0xE89870),
                 .sun = Color::Hex(0xFFC27C),
-                .sunIntensity = 0.62f,
-                .sunElevation = 15,
-                .sunBearing = -11,
-                .ambientSky = {0.8f, 0.72f, 0.82f},
-                .ambientGround = {0.84f, 0.68f, 0.6f},
+                .sunIntensity = 0.56f,
+                .sunElevation = 35, .sunBearing = -128,
+                .ambientSky = {0.64f, 0.6f, 0.76f},
+                .ambientGround = {0.68f, 0.54f, 0.56f},
                 .fogStart = 120,
                 .fogEnd = 260,
                 .bloom = 0.8f},
         .car = CarKind::HotRod,
         .slingshotForces = {2200, 3800, 8800, 15000, 17000, 19000},
-        .dressings = {TheRiver(), Clouds{.color = Color::Hex(0xFFD0C0), .spacing = 56}, AutumnScenery},
+        .dressings = {TheRiver(), Clouds{.color = {1.25f, 0.92f, 0.8f}, .spacing = 56}, AutumnScenery},
     };
 }
 

@@ -1,6 +1,7 @@
 /// The woods of the Autumn valley, its mills and bridges, and the lights of its harvest fair.
 
 #include "content/levels/Avenue.h"
+#include "content/levels/Cosmos.h"
 #include "content/levels/Kites.h"
 #include "content/levels/LevelDescriptions.h"
 #include "content/levels/LevelScene.h"
@@ -10,6 +11,7 @@
 #include "content/models/Buildings.h"
 #include "content/models/Harvest.h"
 #include "content/models/Rocks.h"
+#include "content/models/Space.h"
 #include "content/models/Trees.h"
 
 namespace vantrel {
@@ -25,8 +27,8 @@ constexpr Color kAmber = Color::Hex(0xFF8C20);
 constexpr Color kCrimson = Color::Hex(0xE8402C);
 constexpr Color kTeal = Color::Hex(0x18B4C0);
 constexpr Color kViolet = Color::Hex(0xA050E8);
-/// The low sun shines through the leaves.
-constexpr float kLeafGlow = 0.22f;
+/// Keeps the shaded sides of the crowns golden.
+constexpr float kLeafGlow = 0.14f;
 constexpr Vec2 kDryLand{kRiverLevel + 1, 46};
 
 void AddWoods(LevelScene& scene) {
@@ -47,19 +49,18 @@ void AddWoods(LevelScene& scene) {
         .roadDistance = {14, 32},
         .height = kDryLand,
         .slope = {0, 44},
-        .look = {.drawDistance = 190, .glow = kLeafGlow}}(scene);
+        .look = {.drawDistance = 165, .glow = kLeafGlow}}(scene);
     Scatter{.name = "Hillsides",
             .prototypes = {tree(FarTree(kGold), 1), tree(FarTree(kAmber), 1), tree(FarTree(kCrimson), 0.6f)},
-            .spacing = 9,
-            .clumping = 0.1f,
-            .roadDistance = {32, 84},
+            .spacing = 10, .clumping = 0.1f,
+            .roadDistance = {30, 78},
             .height = kDryLand,
             .slope = {0, 56},
             .sink = 0.5f,
             .look = {.castsShadows = false, .glow = kLeafGlow}}(scene);
 
     const std::vector<Model> maples{GreatMaple(kGold, 0), GreatMaple(kCrimson, 1), GreatMaple(kAmber, 2)};
-    for (const Vec2& along : {Vec2(36, 68), Vec2(166, 214), Vec2(568, 664)})
+    for (const Vec2& along : {Vec2(36, 68), Vec2(166, 214), Vec2(634, 700)})
         Avenue{maples, along, 16, 10, 0.12f}(scene);
 }
 
@@ -85,14 +86,14 @@ void AddUndergrowth(LevelScene& scene) {
 }
 
 void AddLandmarks(LevelScene& scene) {
-    for (const Prop& house : {Prop{MillHouse(), -56, 54, 115, 1.1f, kOnRoad, kRiverLevel + 1},
+    for (const Prop& house : {Prop{MillHouse(), -62, 53, 115, 1.1f, kOnRoad, kRiverLevel + 1},
                               Prop{MillHouse(), 84, 27, 35, 1.1f, kOnRoad, kRiverLevel + 1.6f},
                               Prop{MillHouse(), 584, -25, -35, 1.1f, kOnRoad, kRiverLevel + 1}})
         WindMachine{house, MillWheel(), kMillAxle, 25}(scene);
     Props{{
         {BridgeBows(60, 13.4f, kCrimson), 124, 0, 0, 1, kOnRoad},
         {Viaduct(), 236, 0, 0, 1, kOnRoad, 0, true},
-        {Castle(), 390, -26, -25, 1.15f, kOnRoad, 1},
+        {Castle(), 390, -26, -25, 1.1f, kOnRoad, -0.6f},
         {HayBales(), 446, -11, 0, 1, kOnGround, 0, true},
         {Barn(), 464, -20, -35, 1, kOnGround, 0, true},
         {BridgeBows(60, 13.4f, kTeal), 530, 0, 0, 1, kOnRoad},
@@ -112,7 +113,7 @@ void AddLandmarks(LevelScene& scene) {
 void AddFair(LevelScene& scene) {
     Avenue{{LampPost()}, {24, 610}, 22, 6.5f, 0, kOnRoad}(scene);
     Props{{
-        {PumpkinLantern(), -5.5f, 9, 130, 1.7f},
+        {PumpkinLantern(), -14, 9, 140, 2},
         {PumpkinLantern(), 26, -9, -25, 2},
         {PumpkinLantern(), 30, 9, 25, 1.6f},
         {LanternString(), 44, 0, 0, 1, kOnRoad},
@@ -123,7 +124,7 @@ void AddFair(LevelScene& scene) {
         {PumpkinLantern(), 606, 10.5f, 25, 3},
     }}(scene);
     Kites{{
-        {-52, 46, 25, kTeal},
+        {-44, 40, 19, kTeal},
         {74, 10, 19, kTeal},
         {92, -12, 25, kViolet, kGold},
         {216, 12, 17, kTeal},
@@ -142,6 +143,7 @@ void LevelDescriptions::AutumnScenery(LevelScene& scene) {
     AddUndergrowth(scene);
     AddLandmarks(scene);
     AddFair(scene);
+    Firmament{0, {{Moon(Color::Hex(0xFFE8C0)), 9, 14.5f, 2.5f}}}(scene);
     Motes{Motes::Kind::Leaves, kCrimson, kGold}(scene);
 }
 

@@ -12,7 +12,7 @@ using Footing = RoadStretch::Footing;
 using LevelDescriptions::kSeaLevel;
 
 GroundStyle Ground() {
-    constexpr Color kSand = Color::Hex(0xFCE5A6), kCliff = Color::Hex(0xE4B890);
+    constexpr Color kSand = Color::Hex(0xF2D898), kCliff = Color::Hex(0xE4B890);
     GroundStyle ground;
     ground.palette.bands = {
         {kSeaLevel + 0.1f, Color::Hex(0xE6C688), Color::Hex(0xD8B67C)},
@@ -26,6 +26,7 @@ GroundStyle Ground() {
     ground.dust = kSand;
     ground.profile = Curve::Smooth({{0, -7.5f}, {1, -8}});
     ground.embankmentSlope = 0.2f;
+    ground.facetSize = 3.8f;
     ground.width = 200;
     ground.landforms = {
         {Shape::Hill, -48, -20, {32, 60}, 14}, {Shape::Hill, -38, 52, {20, 36}, 10},

@@ -5,6 +5,7 @@
 #include "content/levels/Birds.h"
 #include "content/levels/LevelDescriptions.h"
 #include "content/levels/MovingProps.h"
+#include "content/levels/Patches.h"
 #include "content/levels/Scatter.h"
 #include "content/models/Buildings.h"
 #include "content/models/Rocks.h"
@@ -61,7 +62,7 @@ void AddPlants(LevelScene& scene) {
 void AddBeachLife(LevelScene& scene) {
     Props{{
         {Palm(2), -21, 10.5f, -60},
-        {Palm(1), -17, 20, 20, 0.9f},
+        
         {Parasol(kCoral), -19, 12.5f},
         {Parasol(kSunny), -8, 14.5f},
         {Parasol(kLagoon), 28, 10},
@@ -89,7 +90,7 @@ void AddBeachLife(LevelScene& scene) {
 /// These keep renderers of their own, on the layer that the sea mirrors.
 void AddLandmarks(LevelScene& scene) {
     const Prop landmarks[] = {
-        {Lighthouse(), -70, 60, 0, 0.9f},
+        {Lighthouse(), -70, 58, 0, 0.95f},
         {SeaStack(0), 118, -22, 0, 0.9f, kOnRoad, kSeaLevel},
         {Lighthouse(), 128, 24},
         {BridgePylon(kCoral), 166, 0, 0, 1, kOnRoad},
@@ -132,6 +133,7 @@ void LevelDescriptions::CoastScenery(LevelScene& scene) {
     AddBeachLife(scene);
     AddLandmarks(scene);
     AddShipping(scene);
+    BlownSand{Color::Hex(0xF2D898), {{27, 4.6f, {7, 14}}, {52, -4.6f, {8, 18}}, {84, 4.4f, {8, 14}}, {218, -4.2f, {9, 18}}, {246, 4.4f, {8, 16}}, {398, 4.4f, {8, 16}}, {424, -4.4f, {8, 16}}}}(scene);
     Birds{{64, 250, 356}}(scene);
 }
 

@@ -1,4 +1,4 @@
-/// The dressings of a road through space.
+/// The dressings of the night sky, and of a road through it.
 #pragma once
 
 #include <array>

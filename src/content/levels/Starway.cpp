@@ -46,7 +46,7 @@ LevelDescription LevelDescriptions::Starway() {
                   {.z = 378, .length = 10, .height = 0.9f},
                   {.z = 612, .length = 10, .height = 1.2f}},
         .sky = {.top = Color::Hex(0x080826),
-                .horizon = Color::Hex(0x34186C),
+                .horizon = Color::Hex(0x4C1C98),
                 .bottom = Color::Hex(0x06123A),
                 .sun = Color::Hex(0xFFE8F0),
                 .sunIntensity = 0.62f,

@@ -19,7 +19,7 @@ constexpr Color kLilac = Color::Hex(0xA898D0);
 
 Firmament Sky() {
     constexpr Color kBlueAir = Color::Hex(0x60D8FF), kWarmAir = Color::Hex(0xFFA070);
-    const Model ringed = RingedPlanet(Color::Hex(0xFFD08C), Color::Hex(0xF0805C), Color::Hex(0xC888B8));
+    const Model ringed = RingedPlanet(Color::Hex(0xFFD08C), Color::Hex(0xF0805C), Color::Hex(0x9C68A0));
     return {.bodies = {
                 {ringed, 12, 13, 5, {-20, 0, 22}, kWarmAir},
                 {Moon(kLilac), -13, 16, 2.2f},

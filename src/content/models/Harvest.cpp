@@ -9,7 +9,7 @@ namespace {
 
 using namespace BuildingParts;
 
-constexpr Color kLamplight{3.0f, 2.0f, 0.6f};
+constexpr Color kLamplight{2.6f, 1.25f, 0.3f};
 constexpr Color kIron = Color::Hex(0x403450);
 constexpr Color kMasonry = Color::Hex(0xD8C0B4);
 constexpr Color kSlate = Color::Hex(0x2C8494);
@@ -64,14 +64,14 @@ void DrawLantern(const ModelBuilder& pen) {
 }
 
 void DrawLampPost(const ModelBuilder& pen) {
-    pen.Painted(kIron).Tube({{0, -1.5f, 0}, {0, 5.4f, 0}, {0.5f, 6.1f, 0}, {1.3f, 6, 0}}, 0.17f, 4, 0.08f);
-    DrawLantern(pen.At({1.25f, 5.25f, 0}));
+    pen.Painted(kIron).Tube({{0, -1.5f, 0}, {0, 5.4f, 0}, {0.25f, 6.2f, 0}, {0.75f, 6.1f, 0}}, 0.17f, 4, 0.08f);
+    DrawLantern(pen.At({0.72f, 5.35f, 0}));
 }
 
 void DrawLanternString(const ModelBuilder& pen) {
     constexpr int kSpans = 8;
     constexpr float kHalfSpan = 7.5f, kHeight = 12.5f;
-    constexpr Color kPapers[] = {kLamplight, {2.8f, 0.9f, 0.5f}};
+    constexpr Color kPapers[] = {kLamplight, {2.6f, 0.55f, 0.25f}};
     std::vector<Vec3> string;
     for (int knot = 0; knot <= kSpans; ++knot) {
         const float x = 2 * static_cast<float>(knot) / kSpans - 1;
@@ -102,8 +102,8 @@ void DrawMillHouse(const ModelBuilder& pen) {
 
 void DrawMillWheel(const ModelBuilder& pen) {
     const ModelBuilder flat = pen.Turned({90, 0, 0});
-    for (float side : {-0.8f, 0.8f}) flat.Painted(kSlate).At({0, side, 0}).Torus(3.8f, 0.25f, 12, 4);
-    flat.Painted(kTimber).Radial(12).At({3.8f, 0, 0}).Box({1.4f, 1.7f, 0.16f});
+    for (float side : {-0.8f, 0.8f}) flat.Painted(kDarkTimber).At({0, side, 0}).Torus(3.8f, 0.45f, 12, 4);
+    flat.Painted(kTimber).Radial(12).At({3.8f, 0, 0}).Box({1.8f, 1.7f, 0.35f});
     flat.Painted(kDarkTimber).Radial(6).Tube({kZero, {3.8f, 0, 0}}, 0.22f, 4);
     flat.Painted(kIron).At({0, -2, 0}).Cylinder(0.5f, 4, 6);
 }
@@ -179,8 +179,8 @@ void DrawRowboat(const ModelBuilder& pen) {
 }
 
 void DrawKite(const ModelBuilder& pen, Color cloth, Color trim) {
-    constexpr float kBacklit = 1.15f;
-    const Vec3 corners[] = {{0, 1.7f, 0}, {1.9f, 0, 0.5f}, kKiteFoot, {-1.9f, 0, 0.5f}};
+    constexpr float kBacklit = 1.08f;
+    const Vec3 corners[] = {{0, 2, 0}, {2.4f, 0, 0.5f}, kKiteFoot, {-2.4f, 0, 0.5f}};
     for (int i = 0; i < 4; ++i) {
         const ModelBuilder panel = pen.Painted((i % 2 == 0 ? cloth : trim).Scaled(kBacklit));
         panel.Triangle(kZero, corners[i], corners[(i + 1) % 4]);

@@ -34,9 +34,9 @@ Model WaterfallSheet();
 /// With a lantern at its bow; the origin is on the waterline.
 Model Rowboat();
 
-/// A diamond 5 m tall that faces -z. Its line is tied to the origin, its tail to `kKiteFoot`.
+/// A diamond 6 m tall that faces -z. Its line is tied to the origin, its tail to `kKiteFoot`.
 Model Kite(Color cloth, Color trim);
-constexpr Vec3 kKiteFoot{0, -3.2f, 0};
+constexpr Vec3 kKiteFoot{0, -4, 0};
 /// A ribbon with bows that hangs down from the origin, finely divided so that it can be bent.
 Model KiteTail(Color cloth, Color trim);
 constexpr float kKiteTailLength = 12;  ///< m

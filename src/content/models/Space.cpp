@@ -53,9 +53,9 @@ void DrawMoon(const ModelBuilder& pen, Color rock) {
         const float turn = static_cast<float>(i), size = random.Range(0.12f, 0.26f);
         const float fromPole = std::acos(1 - 2 * (turn + 0.5f) / kCraters) / kDegToRad;
         const ModelBuilder crater = pen.Turned({fromPole, 137.5f * turn, 0}).At({0, 0.93f, 0});
-        crater.Painted(rock.Scaled(1.1f))
-            .Lathe({{1.35f * size, 0}, {size, 0.11f}, {0.7f * size, 0.06f}, {1.35f * size, 0}}, 7);
-        crater.Painted(rock.Scaled(0.7f)).Cone(0.9f * size, 0.075f, 7, 0.85f * size);
+        crater.Painted(rock.Scaled(1.04f))
+            .Lathe({{1.3f * size, 0.01f}, {size, 0.07f}, {0.8f * size, 0.04f}, {1.3f * size, 0.01f}}, 7);
+        crater.Painted(rock.Scaled(0.8f)).Cone(0.95f * size, 0.066f, 7, 0.88f * size);
     }
 }
 
