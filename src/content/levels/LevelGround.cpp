@@ -166,6 +166,7 @@ void LevelSteps::AddGround(LevelScene& scene) {
     const Bounds box = TerrainBox(scene);
     const auto root = scene.Add("Terrain");
     scene.terrain = Dorvan::TerrainRig::AddTo(*root, box, scene.description.ground->palette);
+    scene.terrain.meshSystem->vertexDensity = 1 / scene.description.ground->facetSize;
     SceneObject& ground = scene.terrain.meshSystem->object();
     ground.SetLayer(kGroundLayer);
     ground.AddComponent<StaticShadowCaster>();
