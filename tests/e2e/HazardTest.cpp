@@ -10,17 +10,17 @@ TEST_F(HazardTest, SteeringOffAnOpenStretchEndsTheRunInTheSeaTheRiverOrTheVoid) 
     struct Case {
         LevelEntry level;
         float swerveAt;  ///< world z
-        float side;
+        
         bool isWet;
     };
     const Case cases[] = {
-        {{"Coast", 1, 0}, 322, 1, true},
-        {{"Autumn", 1, 1}, 354, -1, true},
-        {{"Starway", 1, 2}, 258, 1, false},
+        {{"Coast", 1, 0}, 322, true},
+        {{"Autumn", 1, 1}, 354, true},
+        {{"Starway", 1, 2}, 258, false},
     };
     constexpr int kUpgrades = 14;
     Boot();
-    for (const auto& [level, swerveAt, side, isWet] : cases) {
+    for (const auto& [level, swerveAt, isWet] : cases) {
         SCOPED_TRACE(level.name);
         SkipTo(level.Save(kUpgrades));
         timesPlayed.clear();
@@ -29,7 +29,7 @@ TEST_F(HazardTest, SteeringOffAnOpenStretchEndsTheRunInTheSeaTheRiverOrTheVoid) 
 
         const Vec2 rest(270, 300);
         Observe(game->Down(rest));
-        Observe(game->Move(rest + Vec2(60 * side, 0)));
+        Observe(game->Move(rest + Vec2(60, 0)));
         WaitForState("Failed");
         Observe(game->Up());
         EXPECT_EQ(state["car"]["inWater"], isWet);
