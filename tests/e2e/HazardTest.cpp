@@ -10,7 +10,7 @@ TEST_F(HazardTest, SteeringOffAnOpenStretchEndsTheRunInTheSeaTheRiverOrTheVoid) 
     struct Case {
         LevelEntry level;
         float swerveAt;  ///< world z
-        
+
         bool isWet;
     };
     const Case cases[] = {

@@ -52,7 +52,8 @@ void AddWoods(LevelScene& scene) {
         .look = {.drawDistance = 165, .glow = kLeafGlow}}(scene);
     Scatter{.name = "Hillsides",
             .prototypes = {tree(FarTree(kGold), 1), tree(FarTree(kAmber), 1), tree(FarTree(kCrimson), 0.6f)},
-            .spacing = 10, .clumping = 0.1f,
+            .spacing = 10,
+            .clumping = 0.1f,
             .roadDistance = {30, 78},
             .height = kDryLand,
             .slope = {0, 56},

@@ -62,7 +62,7 @@ void AddPlants(LevelScene& scene) {
 void AddBeachLife(LevelScene& scene) {
     Props{{
         {Palm(2), -21, 10.5f, -60},
-        
+
         {Parasol(kCoral), -19, 12.5f},
         {Parasol(kSunny), -8, 14.5f},
         {Parasol(kLagoon), 28, 10},
@@ -133,7 +133,14 @@ void LevelDescriptions::CoastScenery(LevelScene& scene) {
     AddBeachLife(scene);
     AddLandmarks(scene);
     AddShipping(scene);
-    BlownSand{Color::Hex(0xF2D898), {{27, 4.6f, {7, 14}}, {52, -4.6f, {8, 18}}, {84, 4.4f, {8, 14}}, {218, -4.2f, {9, 18}}, {246, 4.4f, {8, 16}}, {398, 4.4f, {8, 16}}, {424, -4.4f, {8, 16}}}}(scene);
+    BlownSand{Color::Hex(0xF2D898),
+              {{27, 4.6f, {7, 14}},
+               {52, -4.6f, {8, 18}},
+               {84, 4.4f, {8, 14}},
+               {218, -4.2f, {9, 18}},
+               {246, 4.4f, {8, 16}},
+               {398, 4.4f, {8, 16}},
+               {424, -4.4f, {8, 16}}}}(scene);
     Birds{{64, 250, 356}}(scene);
 }
 

@@ -84,8 +84,8 @@ struct GroundStyle {
     float width = 260;                  ///< of the terrain, beyond what the road's bends take up
     /// Typical height of the rolling ground above the road, from the road's centre (0) to the terrain's edge (1).
     Curve profile = Curve::Smooth({{0.08f, -0.3f}, {0.3f, 3}, {1, 9}});
-    float facetSize = 3;  ///< coarser ground leaves more triangles for scenery; up to 3.8 stays clear of the road
-    float swellLength = 70;         ///< from one rise of that ground to the next
+    float facetSize = 3;     ///< coarser ground leaves more triangles for scenery; up to 3.8 stays clear of the road
+    float swellLength = 70;  ///< from one rise of that ground to the next
     float embankmentSlope = 0.45f;  ///< rise over run, where the road lies above the ground
     float cuttingSlope = 0.6f;      ///< and where it lies below
     std::vector<HillRange> ranges;
