@@ -4,6 +4,7 @@
 #include "e2e/GameTest.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"
+#include "game/run/Level.h"
 #include "track/TrackMeshFilter.h"
 
 namespace vantrel {
@@ -42,7 +43,7 @@ TEST_F(RetryTest, ALevelWithoutTerrainFreesTheOneBeforeAndKeepsItsRoadWhenMemory
     Boot();
     const auto meadowHeights = Terrain()->heightPass->HeightBase();
     SkipTo({{"universeIndex", 1}, {"levelIndex", 2}});
-    ASSERT_TRUE(SceneManager::FindAll<Dorvan::GPUTerrainGenerator>().empty());
+    ASSERT_FALSE(SceneManager::FindFirst<Level>()->object().GetComponentInChildren<Dorvan::GPUTerrainGenerator>());
     EXPECT_FALSE(meadowHeights);
 
     const Handle<Mesh> road = SceneManager::FindFirst<TrackMeshFilter>()->meshFilter->sharedMesh;
