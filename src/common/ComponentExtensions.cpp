@@ -1,15 +1,13 @@
 #include "common/ComponentExtensions.h"
 
+#include "common/TextExtensions.h"
+
 namespace vantrel::Utils {
 namespace {
 
 std::string TemplateName(const Object& object) {
-    std::string name = object.Name();
-    for (const std::string& mark : {std::string("(Clone)"), fmt::format(" ({})", TypeName(typeid(object)))}) {
-        for (size_t at = name.find(mark); at != std::string::npos; at = name.find(mark, at))
-            name.erase(at, mark.size());
-    }
-    return name;
+    const std::string typeSuffix = fmt::format(" ({})", TypeName(typeid(object)));
+    return Extensions::Remove(Extensions::Remove(object.Name(), "(Clone)"), typeSuffix);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@ namespace vantrel {
 namespace {
 
 constexpr int kIndent = 2;
+/// A value is copied recursively, so text nested without limit would overflow the stack.
+constexpr int kMaxDepth = 64;
 
 /// Gives every number like 1e-05 a decimal, 1.0e-05, so that each float in the text has a point.
 std::string WithDecimalPoints(std::string text) {
@@ -44,7 +46,10 @@ Vec3 Vector3JsonConverter::Read(const Json& json) {
 
 Json JsonHelper::Parse(std::string_view text) {
     try {
-        return Json::parse(text);
+        return Json::parse(text, [](int depth, Json::parse_event_t, const Json&) {
+            Expect(depth <= kMaxDepth, "less nesting");
+            return true;
+        });
     } catch (const Json::exception& error) {
         throw JsonError(error.what());
     }

@@ -13,6 +13,14 @@ Handle<Tag> SharedTag(const std::string& name) {
 
 }  // namespace
 
+void NameGameLayers() {
+    Layers::Define(kGroundLayer, "Ground");
+    Layers::Define(kWaterLayer, "Water");
+    Layers::Define(kSnowLayer, "Snow");
+    Layers::Define(kCarLayer, "Car");
+    Layers::Define(kBackdropLayer, "Backdrop");
+}
+
 Handle<Tag> CarColliderTag() {
     return SharedTag("CarCollider");
 }

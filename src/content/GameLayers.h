@@ -16,6 +16,9 @@ constexpr int kSnowLayer = 5;   ///< triggers tagged "Snowdrift"
 constexpr int kCarLayer = 6;
 constexpr int kBackdropLayer = 7;  ///< clouds and landmarks: what the sea mirrors
 
+/// Lets these layers be found by name: "Ground", "Water", "Snow", "Car" and "Backdrop".
+void NameGameLayers();
+
 Handle<Tag> CarColliderTag();
 Handle<Tag> SlideColliderTag();
 

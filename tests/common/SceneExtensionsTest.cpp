@@ -2,6 +2,7 @@
 #include "common/Tag.h"
 #include "common/TimingExtensions.h"
 #include "common/TransformExtensions.h"
+#include "engine/scene/Layers.h"
 #include "support/EngineTest.h"
 
 namespace vantrel {
@@ -55,6 +56,19 @@ TEST_F(SceneExtensionsTest, LookupsTakeOneComponentAnObjectInTheOrderOfTheWalk) 
     EXPECT_TRUE(FindComponentInChildrenByName<Marker>(*marker, "G"));
     EXPECT_FALSE(FindComponentInChildrenByName<Marker>(*marker, "C"));
     EXPECT_THAT(TakeProblems(), ElementsAre(testing::EndsWith("Marker with name 'C' not found under 'B'.")));
+}
+
+TEST_F(SceneExtensionsTest, ALayerIsSetByNameOnAWholeSubtreeOrNotAtAll) {
+    const Handle<SceneObject> root = SceneObject::Create("Root");
+    const Handle<SceneObject> hidden = SceneObject::Create("Hidden");
+    hidden->transform().SetParent(&root->transform());
+    hidden->SetActive(false);
+    Layers::Define(9, "Props");
+
+    Extensions::ChangeLayerOnMeAndAllMyChildren(*root, "Props");
+    EXPECT_ANY_THROW(Extensions::ChangeLayerOnMeAndAllMyChildren(*root, "Unknown"));
+    EXPECT_EQ(root->Layer(), 9);
+    EXPECT_EQ(hidden->Layer(), 9);
 }
 
 TEST_F(SceneExtensionsTest, AMarkedObjectIsRecognisedUntilItIsGone) {

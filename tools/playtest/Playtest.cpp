@@ -22,6 +22,7 @@ Playtest::Playtest(const PlaytestOptions& options)
         EngineOptions{.dataFolder = options.dataFolder, .screenSize = options.screenSize, .seed = options.seed});
     Application::SetDevelopmentBuild(false);
     Graphics::SetDrawingEnabled(options.draw);
+    Time::SetMaxFrameDelta(frameSeconds);
     Services::Install<LocalAdverts>(options.adverts);
     InstallContent();
     SceneManager::Load(kBootSceneIndex);

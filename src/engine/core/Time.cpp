@@ -14,6 +14,7 @@ struct Clocks {
     double real = 0;
     double gameDelta = 0;
     double realDelta = 0;
+    double maxFrameDelta = kDefaultMaxFrameDelta;
     int64_t frames = 0;
     int64_t steps = 0;
     float scale = 1;
@@ -45,9 +46,6 @@ float RealNow() {
 float RealDelta() {
     return static_cast<float>(clocks.realDelta);
 }
-float FixedNow() {
-    return static_cast<float>(clocks.StepTime());
-}
 
 float StepAlpha() {
     return static_cast<float>(std::clamp((clocks.game - clocks.StepTime()) / kStepLength, 0.0, 1.0));
@@ -62,6 +60,9 @@ float Scale() {
 void SetScale(float scale) {
     clocks.scale = std::max(0.0f, scale);
 }
+void SetMaxFrameDelta(double seconds) {
+    clocks.maxFrameDelta = seconds;
+}
 bool IsPlaying() {
     return clocks.playing;
 }
@@ -74,7 +75,7 @@ void Driver::BeginFrame(double realSeconds) {
     ++clocks.frames;
     clocks.realDelta = realSeconds;
     clocks.real += realSeconds;
-    clocks.gameDelta = clocks.playing ? std::min<double>(realSeconds, kMaxFrameDelta) * clocks.scale : 0;
+    clocks.gameDelta = clocks.playing ? std::min(realSeconds, clocks.maxFrameDelta) * clocks.scale : 0;
     clocks.game += clocks.gameDelta;
 }
 

@@ -8,8 +8,8 @@ namespace vantrel::Time {
 
 /// Length of a physics step.
 constexpr float kFixedDelta = 0.02f;
-/// Game time runs slow rather than advance by more than this (before scaling) in one frame, which bounds the catch-up.
-constexpr float kMaxFrameDelta = 0.25f;
+/// The usual limit of `SetMaxFrameDelta`.
+constexpr double kDefaultMaxFrameDelta = 0.25;
 
 /// Game time at the start of this frame; inside a physics step, that step's time.
 float Now();
@@ -19,8 +19,6 @@ float Delta();
 float RealNow();
 /// Real time since the previous frame.
 float RealDelta();
-/// Game time of the latest physics step.
-float FixedNow();
 /// How far game time has come from the latest physics step towards the next, 0..1, for drawing between steps.
 float StepAlpha();
 /// Frames begun since the application started.
@@ -29,6 +27,8 @@ int64_t FrameCount();
 /// Game seconds per real second.
 float Scale();
 void SetScale(float scale);
+/// Game time runs slow rather than advance by more than this (before scaling) in one frame, which bounds the catch-up.
+void SetMaxFrameDelta(double seconds);
 
 /// False while scenes are open for authoring: game time stands still and nothing is simulated.
 bool IsPlaying();

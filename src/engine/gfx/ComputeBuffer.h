@@ -33,7 +33,6 @@ public:
     ComputeBuffer(int recordCount, int recordStride);
 
     int Count() const { return count; }
-    int Stride() const { return stride; }
 
     /// Overwrites the start of the buffer. Throws std::out_of_range when the records do not fit.
     template <std::ranges::contiguous_range Records>

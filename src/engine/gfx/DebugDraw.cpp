@@ -11,10 +11,10 @@ std::vector<Segment> segments;
 std::vector<DynamicVertex> fillCorners;
 const ShutdownHook dropShapes(Clear);
 
-/// A corner of a box; each of the three low bits of `index` chooses a side on one axis.
-Vec3 Corner(const Bounds& box, unsigned index, const Mat4& toWorld) {
-    const Vec3 side(index & 1U ? 1 : -1, index & 2U ? 1 : -1, index & 4U ? 1 : -1);
-    return TransformPoint(toWorld, box.center + box.extents * side);
+std::array<Vec3, 8> WorldCorners(const Bounds& box, const Mat4& toWorld) {
+    std::array<Vec3, 8> corners = box.Corners();
+    for (Vec3& corner : corners) corner = TransformPoint(toWorld, corner);
+    return corners;
 }
 
 }  // namespace
@@ -24,18 +24,20 @@ void Line(const Vec3& from, const Vec3& to, const Color& color, float seconds) {
 }
 
 void WireBox(const Bounds& box, const Color& color, const Mat4& toWorld) {
+    const std::array corners = WorldCorners(box, toWorld);
     for (unsigned corner = 0; corner < 8; ++corner) {
         for (const unsigned axis : {1U, 2U, 4U}) {
-            if ((corner & axis) == 0) Line(Corner(box, corner, toWorld), Corner(box, corner | axis, toWorld), color);
+            if ((corner & axis) == 0) Line(corners[corner], corners[corner | axis], color);
         }
     }
 }
 
 void Box(const Bounds& box, const Color& color, const Mat4& toWorld) {
+    const std::array corners = WorldCorners(box, toWorld);
     for (const auto& [normal, u, v] : {std::array{1U, 2U, 4U}, std::array{2U, 4U, 1U}, std::array{4U, 1U, 2U}}) {
         for (const unsigned side : {0U, normal}) {
             for (const unsigned corner : {0U, u, u | v, 0U, u | v, v}) {
-                fillCorners.push_back({Corner(box, side | corner, toWorld), color});
+                fillCorners.push_back({corners[side | corner], color});
             }
         }
     }

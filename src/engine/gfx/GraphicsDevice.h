@@ -14,8 +14,4 @@ std::string Name();
 int MaxTextureSize();
 bool SupportsRenderTextureFormat(TextureFormat format);
 
-/// Both are part of OpenGL ES 3.1.
-constexpr bool kSupportsInstancing = true;
-constexpr bool kSupportsCompute = true;
-
 }  // namespace vantrel::GraphicsDevice

@@ -30,7 +30,6 @@ public:
 
     void SetKeyword(std::string_view keyword, bool enabled);
     void EnableKeyword(std::string_view keyword) { SetKeyword(keyword, true); }
-    void DisableKeyword(std::string_view keyword) { SetKeyword(keyword, false); }
     bool IsKeywordEnabled(std::string_view keyword) const { return keywords.contains(keyword); }
     /// See `Shader::Variant::keywords`.
     uint32_t KeywordMask() const { return keywordMask; }

@@ -24,10 +24,6 @@ void Mesh::Edit(const std::function<void(MeshData&)>& edit) {
     OnDataChanged();
 }
 
-void Mesh::SetPositions(std::vector<Vec3> positions) {
-    Edit([&](MeshData& edited) { edited.positions = std::move(positions); });
-}
-
 void Mesh::RecalculateNormals() {
     Edit(&MeshData::RecalculateNormals);
 }

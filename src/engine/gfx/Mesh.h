@@ -32,7 +32,6 @@ public:
     void SetData(MeshData newData);
     /// Changes the data in place. If the result is not valid, the mesh is left empty and the error is thrown.
     void Edit(const std::function<void(MeshData&)>& edit);
-    void SetPositions(std::vector<Vec3> positions);
     void RecalculateNormals();
     void Clear() { SetData({}); }
 

@@ -52,7 +52,6 @@ public:
     int GetInt(PropertyId id) const { return Get<int>(id, 0); }
     Vec4 GetVector(PropertyId id) const { return Get(id, Vec4(0)); }
     Color GetColor(PropertyId id) const { return Color(GetVector(id)); }
-    Mat4 GetMatrix(PropertyId id) const { return Get(id, Mat4(0)); }
     std::vector<float> GetFloatArray(PropertyId id) const { return Get<std::vector<float>>(id, {}); }
     std::vector<Vec4> GetVectorArray(PropertyId id) const;
     Handle<Texture> GetTexture(PropertyId id) const { return Get<Handle<Texture>>(id, {}); }

@@ -7,10 +7,6 @@ float Decode(float srgb) {
     return srgb <= 0.04045f ? srgb / 12.92f : std::pow((srgb + 0.055f) / 1.055f, 2.4f);
 }
 
-float Encode(float linear) {
-    return linear <= 0.0031308f ? linear * 12.92f : 1.055f * std::pow(linear, 1 / 2.4f) - 0.055f;
-}
-
 uint8_t ToByte(float channel) {
     return static_cast<uint8_t>(RoundToInt(Clamp01(channel) * 255));
 }
@@ -19,9 +15,6 @@ uint8_t ToByte(float channel) {
 
 Color Color::ToLinear() const {
     return {Decode(r), Decode(g), Decode(b), a};
-}
-Color Color::ToSrgb() const {
-    return {Encode(r), Encode(g), Encode(b), a};
 }
 
 Color32::Color32(const Color& color) : Color32(ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)) {}

@@ -30,7 +30,6 @@ struct Color {
     constexpr Color Scaled(float factor) const { return {r * factor, g * factor, b * factor, a}; }
     /// From sRGB to linear light, and back. Alpha stays.
     Color ToLinear() const;
-    Color ToSrgb() const;
 
     constexpr Color operator+(const Color& o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }
     constexpr Color operator-(const Color& o) const { return {r - o.r, g - o.g, b - o.b, a - o.a}; }

@@ -6,10 +6,6 @@ bool Rect::Contains(const Vec2& point) const {
     return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
 }
 
-bool Rect::Overlaps(const Rect& other) const {
-    return glm::all(glm::lessThan(Min(), other.Max())) && glm::all(glm::lessThan(other.Min(), Max()));
-}
-
 Bounds Bounds::Around(std::span<const Vec3> points) {
     if (points.empty()) return {};
     Vec3 min = points.front();

@@ -24,7 +24,6 @@ struct Rect {
     Vec2 Center() const { return Min() + Size() * 0.5f; }
     /// The lower and left edges belong to the rectangle, the other two do not.
     bool Contains(const Vec2& point) const;
-    bool Overlaps(const Rect& other) const;
     bool operator==(const Rect&) const = default;
 };
 
@@ -48,6 +47,7 @@ struct Bounds {
     Vec3 Min() const { return center - extents; }
     Vec3 Max() const { return center + extents; }
     Vec3 Size() const { return extents * 2.0f; }
+    /// Each of the three bits of an index chooses the high side on one axis: 1 on x, 2 on y, 4 on z.
     std::array<Vec3, 8> Corners() const;
 
     void Encapsulate(const Vec3& point);

@@ -15,7 +15,7 @@ namespace {
 using KeySet = std::bitset<static_cast<size_t>(Key::Escape) + 1>;
 
 struct Snapshot {
-    KeySet held, pressed, released;
+    KeySet held, pressed;
     std::vector<PointerInput> pointers;
 };
 
@@ -44,9 +44,6 @@ bool Input::KeyHeld(Key key) {
 bool Input::KeyDown(Key key) {
     return state.current.pressed[Bit(key)];
 }
-bool Input::KeyUp(Key key) {
-    return state.current.released[Bit(key)];
-}
 
 float Input::Axis(std::string_view name) {
     if (name == "Horizontal") return EitherHeld(Key::D, Key::RightArrow) - EitherHeld(Key::A, Key::LeftArrow);
@@ -58,9 +55,6 @@ std::span<const PointerInput> Input::Pointers() {
     return state.current.pointers;
 }
 
-bool Input::MultiTouchEnabled() {
-    return state.multiTouch;
-}
 void Input::SetMultiTouchEnabled(bool enabled) {
     state.multiTouch = enabled;
 }
@@ -69,7 +63,7 @@ void Input::PushKey(Key key, bool pressed) {
     Snapshot& pending = state.pending;
     if (pending.held[Bit(key)] == pressed) return;
     pending.held[Bit(key)] = pressed;
-    (pressed ? pending.pressed : pending.released).set(Bit(key));
+    if (pressed) pending.pressed.set(Bit(key));
 }
 
 void Input::PushPointer(const PointerInput& pointer) {
@@ -93,7 +87,7 @@ void Input::ReleaseAll() {
         pointer.phase = PointerPhase::Up;
         state.pending.pointers.push_back(pointer);
     }
-    state.pending.released |= std::exchange(state.pending.held, {});
+    state.pending.held.reset();
 }
 
 void Input::BeginFrame() {

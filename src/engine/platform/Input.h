@@ -30,7 +30,6 @@ class Input {
 public:
     static bool KeyHeld(Key key);
     static bool KeyDown(Key key);  ///< pressed since the previous frame
-    static bool KeyUp(Key key);    ///< released since the previous frame
 
     /// "Horizontal" (A, D, left, right) or "Vertical" (S, W, down, up): -1, 0 or 1. Other names throw.
     static float Axis(std::string_view name);
@@ -39,7 +38,6 @@ public:
     static std::span<const PointerInput> Pointers();
 
     /// While off, a finger that lands while another is down is ignored until it lifts.
-    static bool MultiTouchEnabled();
     static void SetMultiTouchEnabled(bool enabled);
 
     static void PushKey(Key key, bool pressed);

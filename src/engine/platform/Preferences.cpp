@@ -1,5 +1,7 @@
 #include "engine/platform/Preferences.h"
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -35,8 +37,9 @@ Json ReadFile() {
     try {
         if (!std::filesystem::exists(File())) return Json::object();
         Json parsed = Json::parse(Files::Read(File()), nullptr, false);
-        if (parsed.is_object()) return parsed;
-        Log::Warning("[Preferences] The file is not a JSON object; kept as {}.",
+        if (parsed.is_object() && std::all_of(parsed.begin(), parsed.end(), std::mem_fn(&Json::is_primitive)))
+            return parsed;
+        Log::Warning("[Preferences] The file is not a flat JSON object; kept as {}.",
                      Files::SetAsideAsCorrupt(File()).string());
     } catch (const std::system_error& error) {
         Log::Warning("[Preferences] Starting empty: {}.", error.what());

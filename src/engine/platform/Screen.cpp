@@ -36,9 +36,6 @@ int Screen::Height() {
 Vec2 Screen::Size() {
     return Vec2(metrics.width, metrics.height);
 }
-float Screen::Aspect() {
-    return Size().x / Size().y;
-}
 float Screen::Dpi() {
     return metrics.dpi;
 }

@@ -16,7 +16,6 @@ public:
     static int Width();
     static int Height();
     static Vec2 Size();
-    static float Aspect();  ///< width over height
     static ScreenOrientation Orientation();
 
     /// Whether a screen can have this size.

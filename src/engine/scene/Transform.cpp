@@ -87,12 +87,6 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return this == &ancestor || (parent && parent->IsChildOf(ancestor));
 }
 
-int Transform::SiblingIndex() const {
-    if (!parent) return 0;
-    return static_cast<int>(std::find(parent->children.begin(), parent->children.end(), this) -
-                            parent->children.begin());
-}
-
 void Transform::SetSiblingIndex(int index) {
     if (!parent) return;
     auto& siblings = parent->children;

@@ -32,8 +32,6 @@ public:
     Handle<Transform> Find(std::string_view path) const;
     /// Whether this is `ancestor` or lies below it.
     bool IsChildOf(const Transform& ancestor) const;
-    /// 0 for a root.
-    int SiblingIndex() const;
     /// The index is clamped to the siblings.
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }

@@ -19,7 +19,7 @@ void Notify(const Handle<SceneObject>& object, void (PointerHandler::*notice)(co
 void PointerDispatcher::Dispatch(const PointerInput& input) {
     const UIHit hit = UIQuery::HitTest(input.position);
     if (input.phase == PointerPhase::Down) {
-        touches[input.id] = {{input.id, input.position, Vec2(0), input.position, hit.camera}, hit.receiver};
+        touches[input.id] = {{input.position, Vec2(0), hit.camera}, hit.receiver};
     }
     const auto entry = touches.find(input.id);
     if (entry == touches.end()) return;

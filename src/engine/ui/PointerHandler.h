@@ -12,10 +12,8 @@ class Camera;
 class SceneObject;
 
 struct PointerEventData {
-    int pointerId = 0;
     Vec2 position;          ///< screen pixels, origin bottom left
     Vec2 delta;             ///< since this pointer's previous event
-    Vec2 pressPosition;     ///< where the pointer went down
     Handle<Camera> camera;  ///< that of the touched canvas; none for an overlay
 };
 

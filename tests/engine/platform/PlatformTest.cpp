@@ -116,11 +116,13 @@ TEST_F(PlatformTest, DamagedPreferencesFallBackAndAreKept) {
     EXPECT_EQ(Preferences::GetInt("huge", 9), 9);
     EXPECT_EQ(Preferences::GetInt("fine", 9), -2);
 
-    Restart();
-    Files::WriteAtomically(preferencesFile, "{\"fine\": ");
-    EXPECT_FALSE(Preferences::HasKey("fine"));
-    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("preferences.json.corrupt")));
-    EXPECT_EQ(Files::Read(dataFolder.Path() / "preferences.json.corrupt"), "{\"fine\": ");
+    for (const std::string text : {R"({"fine": )", R"({"fine": 1, "nested": [[]]})"}) {
+        Restart();
+        Files::WriteAtomically(preferencesFile, text);
+        EXPECT_FALSE(Preferences::HasKey("fine"));
+        EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("preferences.json.corrupt")));
+        EXPECT_EQ(Files::Read(dataFolder.Path() / "preferences.json.corrupt"), text);
+    }
 }
 
 }  // namespace

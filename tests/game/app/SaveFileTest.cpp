@@ -90,8 +90,8 @@ TEST_F(SaveFileTest, ABadMemberTakesItsDefaultAndTheOthersAreKept) {
 }
 
 TEST_F(SaveFileTest, AFileThatIsNoRecordIsKeptBesideANewOne) {
-    for (const std::string& text : {std::string(), std::string("null"), std::string("[1]"),
-                                    std::string(R"({"coinCount": 5)"), std::string(100000, '[')}) {
+    const std::string deep = R"({"a": )" + std::string(200000, '[') + std::string(200000, ']') + R"(, "b": 1})";
+    for (const std::string& text : std::vector<std::string>{"", "null", "[1]", R"({"coinCount": 5)", deep}) {
         Data().playerData.coinCount = 1;
         EXPECT_EQ(LoadFrom(text), PlayerData());
         EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("playerData.json.corrupt")));
