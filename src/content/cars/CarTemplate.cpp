@@ -109,7 +109,7 @@ Handle<Mesh> Hull() {
 CarUpgradeCameraData Shot(const Handle<Transform>& target, CarDesign::View view) {
     constexpr std::array kYaws = {-148.0f, -118.0f, -32.0f};
     return {
-        .targets = {target}, .yRot = kYaws.at(static_cast<size_t>(view)), .xRot = 17, .lookXRot = 0, .distance = 4.5f};
+        .targets = {target}, .yRot = kYaws.at(static_cast<size_t>(view)), .xRot = 12, .lookXRot = 8, .distance = 4.5f};
 }
 
 Handle<CarWheel> WheelTemplate(float radius, float grip, const WheelStyle& style) {

@@ -26,7 +26,7 @@ constexpr Color kBestLineColor = Color::Hex(0xFFD23C);
 /// too short for a portrait view; m.
 constexpr float kLensSetback = 4;
 /// The rig keeps a flying car dead ahead. Looking up by this much puts it lower, with the road it is heading for above.
-constexpr float kLensTilt = 8;  ///< degrees
+constexpr float kLensTilt = 13;  ///< degrees
 
 void AddLauncher(const LevelScene& scene) {
     scene.level->slingshot = AddSlingshot(scene.root, scene.description.slingshotForces);
@@ -56,12 +56,12 @@ Handle<GameCamera> AddCameraRig(const LevelScene& scene) {
     rig->subjectPos = {0, 0.9f, 0};
     rig->startYRot = 138;
     rig->startXRot = 7;
-    rig->startLookXRot = 16;
+    rig->startLookXRot = 24;
     rig->startDistance = 9.2f - kLensSetback;
     rig->slingshotXRot = 25;
-    rig->slingshotLookXRot = 3;
+    rig->slingshotLookXRot = 8;
     rig->slingshotDistance = 17 - kLensSetback;
-    rig->flightXRot = 20;
+    rig->flightXRot = 15;
     rig->flightDistance = 10.5f - kLensSetback;
     rig->terrainLayer = MaskOf(kGroundLayer);
     rig->terrainClearance = 1;
