@@ -11,7 +11,7 @@ namespace vantrel {
 namespace {
 
 constexpr Color kBeak = Color::Hex(0xFFA726);
-constexpr float kAlarmDistance = 15;  ///< m
+constexpr float kAlarmDistance = 22;  ///< m
 constexpr float kFlockHeight = 4;     ///< from which the birds are dropped onto the road, m
 
 /// Birds look along +z, and their origin is 0.2 m above their feet.
@@ -57,7 +57,7 @@ Handle<SceneObject> BirdTemplate(Color body, Color wings) {
     bird->yTakeOffAngleVariance = 35;
     bird->defaultXZTakeOffAngle = -30;
     bird->xzTakeOffAngleVariance = 12;
-    bird->takeOffSpeed = 9;
+    bird->takeOffSpeed = 11;
     bird->accel = 9;
     bird->squashFactor = 0.2f;
     bird->minWingAngle = -50;

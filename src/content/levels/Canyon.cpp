@@ -13,7 +13,7 @@ using Footing = RoadStretch::Footing;
 
 RoadStyle Road() {
     return {.width = 12,
-            .surface = Color::Hex(0x6E6272),
+            .surface = Color::Hex(0x6A6480),
             .markings = Color::Hex(0xFFF3D6),
             .kerb = Color::Hex(0xE8502E),
             .verge = Color::Hex(0xE9B878),
@@ -42,23 +42,24 @@ GroundStyle Ground() {
     ground.landforms = {
         {Shape::Mesa, -40, 70, {26, 34}, 20},  {Shape::Mesa, 42, 95, {26, 30}, 24},
         {Shape::Basin, 0, 172, {130, 30}, 26}, {Shape::Mesa, -40, 262, {28, 44}, 24},
-        {Shape::Mesa, 44, 250, {24, 30}, 17},  {Shape::Basin, 0, 375, {52, 52}, 22, 16},
+        {Shape::Mesa, 44, 250, {24, 30}, 17},  {Shape::Basin, 0, 375, {56, 54}, 24, 16},
         {Shape::Mesa, -38, 476, {28, 40}, 14}, {Shape::Mesa, 38, 476, {28, 40}, 14},
     };
+    ground.facetSize = 3.8f;
     ground.seed = 7;
     return ground;
 }
 
 SkyStyle Sky() {
-    return {.top = Color::Hex(0x2B9BDE),
-            .horizon = Color::Hex(0xFFE2B8),
+    return {.top = Color::Hex(0x1488EC),
+            .horizon = Color::Hex(0xFFEACB),
             .bottom = Color::Hex(0xF4C898),
             .sun = Color::Hex(0xFFE6B8),
-            .sunIntensity = 0.6f,
-            .sunElevation = 42,
+            .sunIntensity = 0.5f,
+            .sunElevation = 48,
             .sunBearing = -118,
-            .ambientSky = {0.58f, 0.56f, 0.7f},
-            .ambientGround = {0.56f, 0.44f, 0.46f},
+            .ambientSky = {0.66f, 0.62f, 0.76f},
+            .ambientGround = {0.66f, 0.52f, 0.54f},
             .fogStart = 130,
             .fogEnd = 280};
 }

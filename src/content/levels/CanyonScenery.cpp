@@ -22,22 +22,22 @@ constexpr Color kSage = Color::Hex(0x8FB062);
 void AddLandmarks(LevelScene& scene) {
     constexpr auto kRoad = Prop::Footing::Road;
     Props{{
-        {FillingStation(), -27, 25, 125},
+        {FillingStation(), -26, 24, 112},
         {Cactus(1), -9, 14, 130},
         {Cactus(2), -24, 11.5f, 140, 1.1f},
         {Butte(1), -88, 62, 40, 0.75f},
         {Cactus(2), 30, 11.5f, 0, 1.3f},
         {Cactus(1), 38, -12.5f, 0, 1.3f},
-        {WaterTower(), 62, 16, 20},
+        {WaterTower(), 66, 15, 20},
         {StoneArch(), 112, 0, 8, 1, kRoad},
         {BridgeBows(76, 15.4f, Color::Hex(0x16B4B4)), 172, 0, 0, 1, kRoad},
-        {Butte(0), 250, 52, 0, 1.1f},
+        {Butte(0), 290, 56, 0, 1.1f},
         {Hoodoo(0), 226, 17},
         {Hoodoo(1), 306, -18, 0, 1.2f},
         {Hoodoo(2), 318, -25},
-        {Hoodoo(1), 356, 22, 0, 1.9f},
-        {Hoodoo(0), 378, -24, 0, 2.3f},
-        {Hoodoo(2), 396, 25, 0, 2},
+        {Hoodoo(1), 356, 20, 0, 2.3f},
+        {Hoodoo(0), 380, -21, 0, 2.7f},
+        {Hoodoo(2), 400, 21, 0, 2.2f},
         {Butte(2), 400, -62, 0, 1.2f},
         {Trestle(), 476, 0, 0, 1, kRoad},
         {WaterTower(), 556, -17},
@@ -86,8 +86,8 @@ void AddPlantsAndRocks(LevelScene& scene) {
 void LevelDescriptions::CanyonScenery(LevelScene& scene) {
     AddLandmarks(scene);
     AddPlantsAndRocks(scene);
-    PowerLine{{{-40, -10}, {-10, -10}, {22, -10}, {52, -10}, {78, 10}, {100, 10}}}(scene);
-    PowerLine{{{214, 10}, {242, 10}, {270, 10}, {300, 10}, {328, 10}}}(scene);
+    PowerLine{{{-40, -10}, {-10, -10}, {22, -10}, {46, -10}, {70, -10}}}(scene);
+    PowerLine{{{214, 10}, {242, 10}, {268, -11}, {296, -11}, {324, -11}}}(scene);
     PowerLine{{{492, -10}, {520, -10}, {548, -10}, {578, -10}, {620, -10}}}(scene);
     BlownSand{Color::Hex(0xF2C684),
               {{32, 6, {9, 18}},
@@ -98,7 +98,7 @@ void LevelDescriptions::CanyonScenery(LevelScene& scene) {
                {436, -4, {13, 28}},
                {498, 5, {11, 22}},
                {572, -5, {11, 24}}}}(scene);
-    Birds{{104, 262, 456}, Color::Hex(0x3A3A54), Color::Hex(0x50507A)}(scene);
+    Birds{{52, 262, 456}, Color::Hex(0x3A3A54), Color::Hex(0x50507A)}(scene);
 }
 
 }  // namespace vantrel

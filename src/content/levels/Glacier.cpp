@@ -13,7 +13,7 @@ using Footing = RoadStretch::Footing;
 
 RoadStyle Road() {
     return {.width = 14,
-            .surface = Color::Hex(0x6482B4),
+            .surface = Color::Hex(0x5670A4),
             .markings = Color::Hex(0xF4FAFF),
             .kerb = Color::Hex(0xFF5A3C),
             .verge = Color::Hex(0xDDEBFA),
@@ -29,9 +29,9 @@ GroundStyle Ground() {
         {-26, Color::Hex(0x3FA0E8), Color::Hex(0x2478D8), 30},
         {-13, Color::Hex(0xB4E4FA), Color::Hex(0x62C4F4), 30},
         {-8, Color::Hex(0xE4EEFA), Color::Hex(0xA4DCF8), 36, 0.025f},
-        {8, Color::Hex(0xE8F0FA), Color::Hex(0x9CB4DC), 44, 0.025f},
-        {30, Color::Hex(0xEEF4FC), Color::Hex(0x7482B0), 48, 0.025f},
-        {62, Color::Hex(0xF4F8FF), Color::Hex(0xDCE8FA), 56, 0.025f},
+        {8, Color::Hex(0xE8F0FA), Color::Hex(0x8CA4D4), 42, 0.025f},
+        {30, Color::Hex(0xEEF4FC), Color::Hex(0x6674A8), 46, 0.025f},
+        {52, Color::Hex(0xF4F8FF), Color::Hex(0xDCE8FA), 56, 0.025f},
     };
     ground.palette.detail[0] = {Color::Hex(0x7CD4F8), 1};
     ground.palette.detail[3] = {Color::Hex(0xD2E4F8), 0.7f, true};
@@ -39,19 +39,24 @@ GroundStyle Ground() {
     ground.width = 240;
     ground.embankmentSlope = 0.9f;
     ground.ranges = {{Shape::Hill, 46, 26, 7}, {Shape::Peak, 90, 52, 56}};
-    ground.landforms = {{Shape::Basin, 0, 416, {110, 17}, 22, -6}};
+    ground.landforms = {
+        {Shape::Peak, -58, 190, {44, 50}, 58}, {Shape::Peak, 56, 270, {44, 54}, 66}, {Shape::Peak, -54, 350, {40, 44}, 54},
+        {Shape::Peak, -54, 520, {42, 50}, 64}, {Shape::Peak, 56, 640, {44, 52}, 62}, {Shape::Peak, -56, 740, {42, 50}, 56},
+        {Shape::Peak, 0, 945, {70, 60}, 80}, {Shape::Basin, 0, 416, {110, 17}, 22, -6},
+    };
+    ground.facetSize = 3.8f;
     ground.seed = 11;
     return ground;
 }
 
 SkyStyle Sky() {
-    return {.top = Color::Hex(0x2A62D8),
+    return {.top = Color::Hex(0x1C5CE0),
             .horizon = Color::Hex(0xD4E8FF),
             .bottom = Color::Hex(0xCFE2FA),
             .sun = Color::Hex(0xFFE6C0),
             .sunIntensity = 0.46f,
-            .sunElevation = 36,
-            .sunBearing = -125,
+            .sunElevation = 40,
+            .sunBearing = -140,
             .ambientSky = {0.6f, 0.68f, 0.84f},
             .ambientGround = {0.54f, 0.6f, 0.76f},
             .fogStart = 140,

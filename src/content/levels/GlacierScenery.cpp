@@ -55,10 +55,10 @@ void AddSnowAndIce(LevelScene& scene) {
 void AddLandmarks(LevelScene& scene) {
     constexpr auto kRoad = Prop::Footing::Road;
     Props{{
-        {Chalet(kTimber), -31, 27, 120},
-        {Snowman(), -11, 14.5f, 135},
-        {Penguin(), -17, 12, 150},
-        {Penguin(), -19, 11, 110, 0.7f},
+        {Chalet(kTimber), -31, 27, 105},
+        {Snowman(), -13, 15, 120},
+        {Penguin(), -19, 14, 125, 1.3f},
+        {Penguin(), -20.5f, 12.8f, 110},
         {SnowyPine(kNeedles), -15, 25},
         {SnowyPine(kNeedles), -34, 14, 0, 1.1f},
         {SnowyPine(kNeedles), -30, 42, 0, 1.4f},
@@ -102,7 +102,7 @@ void AddForest(LevelScene& scene) {
                                {Pine(Color::Hex(0x20806C)).SharedMesh(), 1, {0.8f, 1.4f}}},
                 .spacing = 9.5f,
                 .clumping = 0.4f,
-                .roadDistance = {13, 56},
+                .roadDistance = {13, 48},
                 .along = along,
                 .slope = {0, 36}}(scene);
     }
@@ -112,6 +112,7 @@ void AddForest(LevelScene& scene) {
             .spacing = 9,
             .clumping = 0.35f,
             .roadDistance = {11, 26},
+.along = {0, kInfinity},
             .look = {.drawDistance = 150, .glow = 0.1f}}(scene);
     Scatter{.name = "Icefall",
             .prototypes = {{IceShards(1).SharedMesh(), 1, {0.9f, 2.2f}}},

@@ -3,6 +3,8 @@
 #include "content/levels/Balloons.h"
 #include "content/levels/Birds.h"
 #include "content/levels/LevelDescriptions.h"
+#include "content/levels/LevelScene.h"
+#include "content/levels/MovingProps.h"
 #include "content/levels/Pond.h"
 #include "content/levels/Props.h"
 #include "content/levels/Scatter.h"
@@ -25,18 +27,21 @@ constexpr Color kRed = Color::Hex(0xF0483C);
 constexpr Color kYellow = Color::Hex(0xFFD02E);
 constexpr Color kBlue = Color::Hex(0x2E8CF0);
 constexpr Color kPlaster = Color::Hex(0xFFF0D0);
-constexpr float kFordLevel = -1.8f, kLakeLevel = -3.6f;
 /// Red is the shores and yards, green the wheat, blue the lavender.
 constexpr Vec3 kOffAllPatches(-2);
 
+float FordLevel(const LevelScene& scene) {
+    return scene.RoadPoint(84).y + 0.05f;  // the kerbs stand clear of it, and show the way
+}
+
 void AddWaterAndFields(LevelScene& scene) {
-    Pond{{84, 0, {110, 76}}, kFordLevel}(scene);
-    Pond{{238, 32, {56, 76}}, kLakeLevel}(scene);
+    Pond{{84, 0, {110, 76}}, FordLevel(scene)}(scene);
+    Pond{{238, 32, {56, 76}}, scene.RoadPoint(238).y - 1}(scene);
     GroundPatches{Channel::Red,
                   {{84, -20, {54, 54}},
                    {84, 18, {46, 50}},
                    {238, 27, {44, 62}},
-                   {-31, 27, {24, 22}},
+                   {-38, 33, {24, 24}},
                    {140, -23, {17, 19}},
                    {48, 18, {14, 15}},
                    {310, 23, {17, 19}},
@@ -50,18 +55,18 @@ void AddLandmarks(LevelScene& scene) {
     constexpr auto kRoad = Prop::Footing::Road;
     const Model apples = FruitTree(kLeaf, kRed), bunting = Bunting(15.4f);
     Props{{
-        {Barn(), -33, 29, 118},
-        {HayBales(), -22, 21.5f, 150},
-        {Cow(), -13, 15.5f, 70},
-        {Sheep(), -17, 12.5f, 190},
-        {Sheep(), -9, 17, 100},
-        {apples, -13, 25},
-        {Broadleaf(kBlossom), -31, 13},
+        {Barn(), -41, 36, 105},
+        {HayBales(), -26, 29, 100},
+        {Cow(), -17, 15, 60},
+        {Sheep(), -11, 14, 80},
+        {Sheep(), -12, 18.5f, 150},
+        {apples, -19, 28},
+{apples, -42, 22, 50},
+        {Broadleaf(kBlossom), -32, 14},
         {bunting, 44, 0, 0, 1, kRoad},
         {Cottage(kPlaster, kRed), 48, 18, 25},
         {Broadleaf(kBlossom), 36, -14, 0, 1.1f},
         {Cow(), 46, -12.5f, -60},
-        {Sailboat(kRed), 90, -19, 20, 1.2f, kRoad, 0.1f},
         {HayBales(), 124, 14, 20, 1.3f},
         {HayBales(), 158, 15, -20, 1.3f},
         {apples, 176, 13},
@@ -69,7 +74,6 @@ void AddLandmarks(LevelScene& scene) {
         {apples, 181, 21, 140},
         {apples, 172, -13, 30},
         {bunting, 212, 0, 0, 1, kRoad},
-        {Sailboat(kYellow), 244, 21, 160, 1.3f, kRoad, -1},
         {HayBales(), 262, -14, 0, 1.3f},
         {Cottage(kPlaster, kBlue), 348, -19, -30},
         {Cottage(Color::Hex(0xFFD98C), kRed), 364, 19, 30},
@@ -77,7 +81,10 @@ void AddLandmarks(LevelScene& scene) {
         {Cottage(Color::Hex(0xFFC8C8), kBlue), 384, 20, 60},
         {bunting, 430, 0, 0, 1, kRoad},
     }}(scene);
-    WindMachine{{Windmill(), 140, -22, -18, 1.15f}, WindmillSails(), kWindmillHub}(scene);
+    MovingProps{{{.model = Sailboat(kRed), .z = 92, .x = -14.5f, .angles = {0, 20, 0}, .rock = {4, 0, 2}},
+                 {.model = Sailboat(kBlue), .z = 86, .x = 17, .angles = {0, 165, 0}, .rock = {4, 0, 2}},
+                 {.model = Sailboat(kYellow), .z = 244, .x = 21, .height = -1, .scale = 1.3f, .rock = {4, 0, 2}}}}(scene);
+    WindMachine{{Windmill(), 140, -20, -18, 1.05f}, WindmillSails(), kWindmillHub}(scene);
     WindMachine{{Windmill(), 310, 22, 18, 1.15f}, WindmillSails(), kWindmillHub}(scene);
 }
 
@@ -119,6 +126,7 @@ void AddPlants(LevelScene& scene) {
             .spacing = 7,
             .clumping = 0.4f,
             .roadDistance = {11.5f, 28},
+.along = {0, kInfinity},
             .detailInfluence = kOffAllPatches,
             .look = {.drawDistance = 130}}(scene);
     Scatter{
@@ -135,7 +143,7 @@ void AddPlants(LevelScene& scene) {
             .density = 0.6f,
             .roadDistance = {9, 34},
             .along = {56, 112},
-            .height = {kFordLevel - 0.5f, kFordLevel + 0.2f},
+            .height = FordLevel(scene) + Vec2(-0.5f, 0.2f),
             .detailInfluence = kZero,
             .look = {.drawDistance = 110, .castsShadows = false}}(scene);
 }

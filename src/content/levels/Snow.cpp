@@ -3,6 +3,7 @@
 #include "content/effects/Effects.h"
 #include "content/levels/LevelScene.h"
 #include "content/levels/Props.h"
+#include "content/models/Buildings.h"
 #include "content/models/Rocks.h"
 #include "dorvan/surface/TerrainSurfaceVolume.h"
 #include "engine/gfx/Camera.h"
@@ -26,6 +27,7 @@ void AddBlanket(const Dorvan::TerrainRig& terrain, float depth) {
     terrain.meshSystem->meshHeightOffset = -depth;
     terrain.meshSystem->GetComponent<MeshRenderer>()->SetEnabled(false);
     const auto blanket = terrain.AddMeshSystem("Snow");
+    blanket->vertexDensity = terrain.meshSystem->vertexDensity;
     blanket->generateCollider = false;
     blanket->object().AddComponent<StaticShadowCaster>();
 
@@ -56,6 +58,7 @@ void DeepSnow::operator()(LevelScene& scene) const {
 
 void Snowdrifts::operator()(LevelScene& scene) const {
     for (const Patch& drift : drifts) {
+        Prop{Models::HazardSign(), drift.z, drift.x, 0, 1, Prop::Footing::Road}.AddTo(scene);
         const auto heap = Prop{Models::SnowHeap(), drift.z, drift.x, 0, 1, Prop::Footing::Road}.AddTo(scene);
         heap->transform().SetLocalScale({drift.size.x, height, drift.size.y});
         heap->tag = "Snowdrift";

@@ -17,7 +17,7 @@ struct DeepSnow {
     void operator()(LevelScene& scene) const;
 };
 
-/// Heaps of snow on the road. A car that runs into one is stuck.
+/// Heaps of snow on the road, each with a warning sign. A car that runs into one is stuck.
 struct Snowdrifts {
     std::vector<Patch> drifts;
     float height = 1.7f;  ///< m

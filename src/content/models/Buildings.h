@@ -56,6 +56,8 @@ Model LiftPylon();
 constexpr Vec3 kLiftPylonArm{0, 17.5f, 2.6f};
 /// Hangs below its origin.
 Model Gondola(Color paint);
+/// A warning triangle on a striped pole.
+Model HazardSign();
 /// A tall banner on a pole.
 Model CourseFlag(Color cloth);
 

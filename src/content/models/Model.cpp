@@ -16,7 +16,7 @@ Handle<Mesh> Model::SharedMesh() const {
 Handle<Material> Model::SharedMaterial() {
     return Resources::Shared<Material>("Scenery", [] {
         const auto material = Create<Material>("Standard/Lit", "Scenery");
-        material->SetFloat("_Glow", 0.08f);  // keeps shaded sides colourful
+        material->SetFloat("_Glow", 0.13f);  // keeps shaded sides colourful
         return material;
     });
 }

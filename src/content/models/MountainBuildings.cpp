@@ -47,6 +47,16 @@ void DrawGondola(const ModelBuilder& pen, Color paint) {
     cabin.Painted(kSnow).At({0, 1.35f, 0}).TaperedBox({2.2f, 0.3f, 1.5f}, {0.8f, 0.7f});
 }
 
+void DrawHazardSign(const ModelBuilder& pen) {
+    for (int band = 0; band < 4; ++band)
+        pen.Painted(band % 2 == 0 ? kSignalRed : kTrim).At({0, 0.8f * static_cast<float>(band), 0}).Cylinder(0.1f, 0.8f, 4);
+    const ModelBuilder board = pen.At({0, 3.4f, -0.12f});
+    board.Painted(kSignalRed).Extrude(Outlines::Circle(1.3f, 3), 0.1f);
+    board.Painted(kLamplight).At({0, 0, -0.1f}).Decal(Outlines::Circle(0.9f, 3));
+    board.Painted(kSteel).At({0, 0.2f, -0.15f}).Decal(Outlines::Rectangle({0.18f, 0.5f}));
+    board.Painted(kSteel).At({0, -0.24f, -0.15f}).Decal(Outlines::Rectangle({0.18f, 0.18f}));
+}
+
 void DrawCourseFlag(const ModelBuilder& pen, Color cloth) {
     pen.Painted(kSteel).At({0, -1, 0}).Cone(0.1f, 7, 3, 0.05f);
     pen.Painted(cloth).Extrude({{0, 1.6f}, {0, 6}, {0.9f, 5.6f}, {1.2f, 4.6f}, {1.1f, 2}}, 0.05f);
@@ -68,6 +78,10 @@ Model LiftPylon() {
 
 Model Gondola(Color paint) {
     return Model::Of("Gondola", DrawGondola, paint);
+}
+
+Model HazardSign() {
+    return {"HazardSign", DrawHazardSign};
 }
 
 Model CourseFlag(Color cloth) {

@@ -106,7 +106,7 @@ public:
     Event<> OnEarlyFixedUpdate;           ///< in each step, after the car's own forces and before the rockets' thrust
     Event<> OnStartUseRocket;
     Event<> OnEndUseRocket;
-    /// (collider, point, velocity), for effects. The car itself reports to the surface manager instead.
+    /// (collider, point, velocity) of each contact with the ground that the surface manager is told of.
     Event<Handle<Collider>, const Vec3&, const Vec3&> OnGroundContact;
     static inline Event<> onReachedShowAutoFinishButtonThresholdSpeed;  ///< the speed has fallen below the threshold
     static inline Event<> onReachedHideAutoFinishButtonThresholdSpeed;  ///< it has risen above it again

@@ -100,6 +100,7 @@ void Car::QueueSurfaceContact(const PendingSurfaceContact& contact) {
 void Car::FlushSurfaceContacts() {
     for (const auto& [collider, point, velocity, normal] : pendingSurfaceContacts) {
         Dorvan::SurfaceManager::ReportContact(collider, point, velocity, normal);
+        OnGroundContact.Raise(collider, point, velocity);
     }
     pendingSurfaceContacts.clear();
 }
