@@ -60,7 +60,7 @@ SkyStyle Sky() {
             .sunBearing = -118,
             .ambientSky = {0.66f, 0.62f, 0.76f},
             .ambientGround = {0.66f, 0.52f, 0.54f},
-            .fogStart = 130,
+            .fogStart = 150,
             .fogEnd = 280};
 }
 

@@ -38,10 +38,11 @@ GroundStyle Ground() {
     ground.dust = Color::Hex(0xEAF4FF);
     ground.width = 240;
     ground.embankmentSlope = 0.9f;
+    ground.cuttingSlope = 1.6f;
     ground.ranges = {{Shape::Hill, 46, 26, 7}, {Shape::Peak, 90, 52, 56}};
     ground.landforms = {
-        {Shape::Peak, -58, 190, {44, 50}, 58}, {Shape::Peak, 56, 270, {44, 54}, 66}, {Shape::Peak, -54, 350, {40, 44}, 54},
-        {Shape::Peak, -54, 520, {42, 50}, 64}, {Shape::Peak, 56, 640, {44, 52}, 62}, {Shape::Peak, -56, 740, {42, 50}, 56},
+        {Shape::Peak, -48, 165, {38, 44}, 60}, {Shape::Peak, 48, 225, {38, 48}, 68}, {Shape::Peak, -46, 330, {36, 42}, 58},
+        {Shape::Peak, -46, 500, {36, 46}, 64}, {Shape::Peak, 48, 620, {38, 48}, 66}, {Shape::Peak, -48, 710, {38, 46}, 58},
         {Shape::Peak, 0, 945, {70, 60}, 80}, {Shape::Basin, 0, 416, {110, 17}, 22, -6},
     };
     ground.facetSize = 3.8f;
@@ -59,7 +60,7 @@ SkyStyle Sky() {
             .sunBearing = -140,
             .ambientSky = {0.6f, 0.68f, 0.84f},
             .ambientGround = {0.54f, 0.6f, 0.76f},
-            .fogStart = 140,
+            .fogStart = 170,
             .fogEnd = 280,
             .bloom = 0.3f};
 }
@@ -93,7 +94,7 @@ LevelDescription LevelDescriptions::Glacier() {
         .sky = Sky(),
         .car = CarKind::Rally,
         .slingshotForces = {2400, 3800, 10500, 17000, 19000, 21000},
-        .dressings = {TurnZones{.step = 2}, Clouds{.altitude = 70, .spacing = 50}, GlacierScenery},
+        .dressings = {TurnZones{.step = 2}, Clouds{.altitude = 58, .spacing = 60}, GlacierScenery},
     };
 }
 

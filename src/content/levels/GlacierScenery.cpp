@@ -100,9 +100,9 @@ void AddForest(LevelScene& scene) {
         Scatter{.name = "Forest",
                 .prototypes = {{SnowyPine(kNeedles).SharedMesh(), 2, {0.8f, 1.6f}},
                                {Pine(Color::Hex(0x20806C)).SharedMesh(), 1, {0.8f, 1.4f}}},
-                .spacing = 9.5f,
+                .spacing = 10.5f,
                 .clumping = 0.4f,
-                .roadDistance = {13, 48},
+                .roadDistance = {13, 44},
                 .along = along,
                 .slope = {0, 36}}(scene);
     }

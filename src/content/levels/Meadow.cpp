@@ -43,7 +43,7 @@ LevelDescription LevelDescriptions::Meadow() {
         .route = {{0.8f, -1.9f, 84}, {2, 0.2f, 170}, {-0.5f, -2.6f, 240}, {-2, -0.2f, 310}, {0, -1.5f, 400}},
         .ramps = {{.z = 122, .length = 10, .height = 0.9f}, {.z = 262, .length = 10, .height = 1.2f}},
         .ground = Ground(),
-        .sky = {.sunBearing = -116, .ambientSky = {0.58f, 0.63f, 0.76f}, .ambientGround = {0.5f, 0.52f, 0.52f}, .fogStart = 120, .fogEnd = 270},
+        .sky = {.sunBearing = -116, .ambientSky = {0.58f, 0.63f, 0.76f}, .ambientGround = {0.5f, 0.52f, 0.52f}, .fogStart = 140, .fogEnd = 270},
         .car = CarKind::Kart,
         .slingshotForces = {1900, 4000, 6500, 9800, 12000, 14000},
         .dressings = {Clouds{},

@@ -36,12 +36,13 @@ float FordLevel(const LevelScene& scene) {
 
 void AddWaterAndFields(LevelScene& scene) {
     Pond{{84, 0, {110, 76}}, FordLevel(scene)}(scene);
+    RoadPatches{.surface = "Foam", .color = Color::Hex(0xBDEBFA), .patches = {{87, 0, {21, 24}}}}(scene);
     Pond{{238, 32, {56, 76}}, scene.RoadPoint(238).y - 1}(scene);
     GroundPatches{Channel::Red,
                   {{84, -20, {54, 54}},
                    {84, 18, {46, 50}},
                    {238, 27, {44, 62}},
-                   {-38, 33, {24, 24}},
+                   {-33, 29, {22, 22}},
                    {140, -23, {17, 19}},
                    {48, 18, {14, 15}},
                    {310, 23, {17, 19}},
@@ -55,8 +56,8 @@ void AddLandmarks(LevelScene& scene) {
     constexpr auto kRoad = Prop::Footing::Road;
     const Model apples = FruitTree(kLeaf, kRed), bunting = Bunting(15.4f);
     Props{{
-        {Barn(), -41, 36, 105},
-        {HayBales(), -26, 29, 100},
+        {Barn(), -35, 31, 105, 0.9f},
+        {HayBales(), -23, 25, 100},
         {Cow(), -17, 15, 60},
         {Sheep(), -11, 14, 80},
         {Sheep(), -12, 18.5f, 150},
@@ -65,7 +66,7 @@ void AddLandmarks(LevelScene& scene) {
         {Broadleaf(kBlossom), -32, 14},
         {bunting, 44, 0, 0, 1, kRoad},
         {Cottage(kPlaster, kRed), 48, 18, 25},
-        {Broadleaf(kBlossom), 36, -14, 0, 1.1f},
+        {Broadleaf(kBlossom), 30, -15},
         {Cow(), 46, -12.5f, -60},
         {HayBales(), 124, 14, 20, 1.3f},
         {HayBales(), 158, 15, -20, 1.3f},

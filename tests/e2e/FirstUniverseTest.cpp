@@ -1,0 +1,103 @@
+#include "e2e/GameTest.h"
+#include "engine/animation/ParticleSystem.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/SceneManager.h"
+#include "game/camera/GameCamera.h"
+#include "game/car/Car.h"
+#include "game/run/GameManager.h"
+#include "game/run/Level.h"
+#include "rendering/scenery/Bird.h"
+#include "rendering/shadows/StaticShadowMap.h"
+#include "track/Track.h"
+
+namespace vantrel {
+namespace {
+
+class FirstUniverseTest : public GameTest {
+protected:
+    void LaunchOn(int levelIndex, int upgrades = 10) {
+        Boot(LevelEntry{.levelIndex = levelIndex}.Save(upgrades));
+        Launch();
+    }
+
+    /// Sets the flying car down `x` to the right of the road's centre near `z`, rolling along it.
+    void PutCar(float z, float x, float height = 0.8f) {
+        const GameManager& manager = *GameManager::Instance();
+        Track& track = *manager.level->track;
+        float distance = z;
+        distance += z - track.TrackToWorldPoint({0, 0, distance}).z;
+        const Vec3 heading = track.EvaluateAtDistance(distance).direction;
+        manager.car->SetPositionAndRotation(track.TrackToWorldPoint({x, height, distance}), LookRotation(heading));
+        manager.car->rb->SetLinearVelocity(heading * 20.0f);
+    }
+
+    static std::size_t ParticlesOf(std::string_view name) {
+        std::size_t count = 0;
+        for (const auto& system : SceneManager::FindAll<ParticleSystem>()) {
+            if (system->Name() == name) count += system->Particles().size();
+        }
+        return count;
+    }
+};
+
+TEST_F(FirstUniverseTest, CarScaresTheBirdsAndSpraysThroughTheFordWithoutSinking) {
+    LaunchOn(0);
+    const auto hasFlown = [](const Handle<Bird>& bird) { return bird->hasFlown; };
+    EXPECT_FALSE(std::ranges::any_of(SceneManager::FindAll<Bird>(), hasFlown));
+    WaitUntil("spray", [&] { return ParticlesOf("Water spray") > 0; }, 10);
+    EXPECT_NEAR(CarVector("position").z, 84, 15);
+    EXPECT_TRUE(std::ranges::any_of(SceneManager::FindAll<Bird>(), hasFlown));
+    WaitUntil("the far bank", [&] { return CarVector("position").z > 110; }, 5);
+    EXPECT_EQ(state["state"], "Flight");
+}
+
+TEST_F(FirstUniverseTest, HazardsEndARunWhileTheRoadBesideThemIsSafe) {
+    const struct {
+        const char* hazard;
+        int levelIndex;
+        float z, x;
+        bool inWater, inSnow;
+    } cases[] = {{"the pond", 0, 76, -22, true, false},
+                 {"the ridge", 1, 360, 16, false, false},
+                 {"a drift", 2, 240, 5.5f, false, true},
+                 {"deep snow", 2, 290, 12, false, true}};
+    for (const auto& [hazard, levelIndex, z, x, inWater, inSnow] : cases) {
+        SCOPED_TRACE(hazard);
+        LaunchOn(levelIndex);
+        PutCar(z, 0);
+        StepSeconds(1.5f);
+        ASSERT_EQ(state["state"], "Flight");
+
+        PutCar(z, x);
+        WaitUntil("the end of the run", [&] { return state["state"] == "Failed"; }, 1.5f);
+        EXPECT_EQ(GameManager::Instance()->car->isInWater, inWater);
+        EXPECT_EQ(GameManager::Instance()->car->isInSnow, inSnow);
+        Quit();
+    }
+}
+
+TEST_F(FirstUniverseTest, CameraTurnsWithTheCanyonsBend) {
+    LaunchOn(1, 19);
+    Drive(0.6f);
+    const Vec3 view = GameManager::Instance()->gameCamera->transform().Forward();
+    const float viewYaw = SignedAngle(kForward, ProjectOnPlane(view, kUp), kUp);
+    EXPECT_GT(viewYaw, 10);
+    EXPECT_NEAR(viewYaw, SignedAngle(kForward, ProjectOnPlane(RoadPoint("ahead") - RoadPoint("road"), kUp), kUp), 5);
+}
+
+TEST_F(FirstUniverseTest, BodyThatScrapesTheSandPloughsUpDust) {
+    LaunchOn(1);
+    PutCar(284, 3, 1.5f);
+    const Car& car = *GameManager::Instance()->car;
+    car.rb->SetRotation(car.rb->Rotation() * Euler(0, 0, 180));
+    WaitUntil("dust", [&] { return ParticlesOf("Contact dust") > 0; }, 1);
+}
+
+TEST_F(FirstUniverseTest, GlacierBakesBothShadowMaps) {
+    Boot(LevelEntry{.levelIndex = 2}.Save());
+    EXPECT_TRUE(GameManager::Instance()->staticShadowMap->IsBaked());
+    EXPECT_TRUE(GameManager::Instance()->secondaryStaticShadowMap->IsBaked());
+}
+
+}  // namespace
+}  // namespace vantrel
