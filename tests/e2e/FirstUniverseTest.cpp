@@ -44,10 +44,12 @@ TEST_F(FirstUniverseTest, CarScaresTheBirdsAndSpraysThroughTheFordWithoutSinking
     LaunchOn(0);
     const auto hasFlown = [](const Handle<Bird>& bird) { return bird->hasFlown; };
     EXPECT_FALSE(std::ranges::any_of(SceneManager::FindAll<Bird>(), hasFlown));
-    WaitUntil("spray", [&] { return ParticlesOf("Water spray") > 0; }, 10);
+    WaitUntil(
+        "spray", [&] { return ParticlesOf("Water spray") > 0; }, 10);
     EXPECT_NEAR(CarVector("position").z, 84, 15);
     EXPECT_TRUE(std::ranges::any_of(SceneManager::FindAll<Bird>(), hasFlown));
-    WaitUntil("the far bank", [&] { return CarVector("position").z > 110; }, 5);
+    WaitUntil(
+        "the far bank", [&] { return CarVector("position").z > 110; }, 5);
     EXPECT_EQ(state["state"], "Flight");
 }
 
@@ -69,7 +71,8 @@ TEST_F(FirstUniverseTest, HazardsEndARunWhileTheRoadBesideThemIsSafe) {
         ASSERT_EQ(state["state"], "Flight");
 
         PutCar(z, x);
-        WaitUntil("the end of the run", [&] { return state["state"] == "Failed"; }, 1.5f);
+        WaitUntil(
+            "the end of the run", [&] { return state["state"] == "Failed"; }, 1.5f);
         EXPECT_EQ(GameManager::Instance()->car->isInWater, inWater);
         EXPECT_EQ(GameManager::Instance()->car->isInSnow, inSnow);
         Quit();
@@ -90,7 +93,8 @@ TEST_F(FirstUniverseTest, BodyThatScrapesTheSandPloughsUpDust) {
     PutCar(284, 3, 1.5f);
     const Car& car = *GameManager::Instance()->car;
     car.rb->SetRotation(car.rb->Rotation() * Euler(0, 0, 180));
-    WaitUntil("dust", [&] { return ParticlesOf("Contact dust") > 0; }, 1);
+    WaitUntil(
+        "dust", [&] { return ParticlesOf("Contact dust") > 0; }, 1);
 }
 
 TEST_F(FirstUniverseTest, GlacierBakesBothShadowMaps) {

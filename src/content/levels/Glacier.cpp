@@ -41,9 +41,10 @@ GroundStyle Ground() {
     ground.cuttingSlope = 1.6f;
     ground.ranges = {{Shape::Hill, 46, 26, 7}, {Shape::Peak, 90, 52, 56}};
     ground.landforms = {
-        {Shape::Peak, -48, 165, {38, 44}, 60}, {Shape::Peak, 48, 225, {38, 48}, 68}, {Shape::Peak, -46, 330, {36, 42}, 58},
-        {Shape::Peak, -46, 500, {36, 46}, 64}, {Shape::Peak, 48, 620, {38, 48}, 66}, {Shape::Peak, -48, 710, {38, 46}, 58},
-        {Shape::Peak, 0, 945, {70, 60}, 80}, {Shape::Basin, 0, 416, {110, 17}, 22, -6},
+        {Shape::Peak, -48, 165, {38, 44}, 60}, {Shape::Peak, 48, 225, {38, 48}, 68},
+        {Shape::Peak, -46, 330, {36, 42}, 58}, {Shape::Peak, -46, 500, {36, 46}, 64},
+        {Shape::Peak, 48, 620, {38, 48}, 66},  {Shape::Peak, -48, 710, {38, 46}, 58},
+        {Shape::Peak, 0, 945, {70, 60}, 80},   {Shape::Basin, 0, 416, {110, 17}, 22, -6},
     };
     ground.facetSize = 3.8f;
     ground.seed = 11;

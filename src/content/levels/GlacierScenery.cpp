@@ -112,7 +112,7 @@ void AddForest(LevelScene& scene) {
             .spacing = 9,
             .clumping = 0.35f,
             .roadDistance = {11, 26},
-.along = {0, kInfinity},
+            .along = {0, kInfinity},
             .look = {.drawDistance = 150, .glow = 0.1f}}(scene);
     Scatter{.name = "Icefall",
             .prototypes = {{IceShards(1).SharedMesh(), 1, {0.9f, 2.2f}}},

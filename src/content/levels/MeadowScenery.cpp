@@ -36,7 +36,8 @@ float FordLevel(const LevelScene& scene) {
 
 void AddWaterAndFields(LevelScene& scene) {
     Pond{{84, 0, {110, 76}}, FordLevel(scene)}(scene);
-    RoadPatches{.surface = "Foam", .color = Color::Hex(0xBDEBFA), .patches = {{87, 0, {21, 24}}}}(scene);
+    // It shows only at the edges of the ford, which would otherwise be ruled straight across the road.
+    RoadPatches{.surface = "Foam", .color = Color::Hex(0xBDEBFA), .patches = {{86.5f, 0, {22, 21}}}}(scene);
     Pond{{238, 32, {56, 76}}, scene.RoadPoint(238).y - 1}(scene);
     GroundPatches{Channel::Red,
                   {{84, -20, {54, 54}},
@@ -61,8 +62,13 @@ void AddLandmarks(LevelScene& scene) {
         {Cow(), -17, 15, 60},
         {Sheep(), -11, 14, 80},
         {Sheep(), -12, 18.5f, 150},
+        {Flowers(kRed), -6, 12},
+        {Flowers(kYellow), -10, 11.5f, 40},
+        {Flowers(kWhite), -15, 12},
+        {Flowers(kRed), -21, 12, 70},
+        {Bush(kLeaf), -9, 19},
         {apples, -19, 28},
-{apples, -42, 22, 50},
+        {apples, -42, 22, 50},
         {Broadleaf(kBlossom), -32, 14},
         {bunting, 44, 0, 0, 1, kRoad},
         {Cottage(kPlaster, kRed), 48, 18, 25},
@@ -84,7 +90,8 @@ void AddLandmarks(LevelScene& scene) {
     }}(scene);
     MovingProps{{{.model = Sailboat(kRed), .z = 92, .x = -14.5f, .angles = {0, 20, 0}, .rock = {4, 0, 2}},
                  {.model = Sailboat(kBlue), .z = 86, .x = 17, .angles = {0, 165, 0}, .rock = {4, 0, 2}},
-                 {.model = Sailboat(kYellow), .z = 244, .x = 21, .height = -1, .scale = 1.3f, .rock = {4, 0, 2}}}}(scene);
+                 {.model = Sailboat(kYellow), .z = 244, .x = 21, .height = -1, .scale = 1.3f, .rock = {4, 0, 2}}}}(
+        scene);
     WindMachine{{Windmill(), 140, -20, -18, 1.05f}, WindmillSails(), kWindmillHub}(scene);
     WindMachine{{Windmill(), 310, 22, 18, 1.15f}, WindmillSails(), kWindmillHub}(scene);
 }
@@ -127,7 +134,7 @@ void AddPlants(LevelScene& scene) {
             .spacing = 7,
             .clumping = 0.4f,
             .roadDistance = {11.5f, 28},
-.along = {0, kInfinity},
+            .along = {0, kInfinity},
             .detailInfluence = kOffAllPatches,
             .look = {.drawDistance = 130}}(scene);
     Scatter{

@@ -67,10 +67,11 @@ void DrawFence(const ModelBuilder& pen, Color wood) {
 }
 
 void DrawHayBales(const ModelBuilder& pen) {
-    const ModelBuilder straw = pen.Mottled(0.05f).Painted(
-        [](Vec3, Vec3 normal) { return std::abs(normal.z) > 0.9f ? kStraw.Scaled(0.88f) : kStraw; });
-    for (const Vec3& place : {Vec3(-0.9f, 0.75f, -0.8f), Vec3(0.9f, 0.75f, -0.6f), Vec3(0, 2.2f, -0.7f)})
-        straw.At(place).Turned({90, 0, 0}).Cylinder(0.9f, 1.5f, 8);
+    for (const Vec3& place : {Vec3(-0.9f, 0.75f, -0.8f), Vec3(0.9f, 0.75f, -0.6f), Vec3(0, 2.2f, -0.7f)}) {
+        pen.Painted(kStraw).Mottled(0.05f).At(place).Turned({90, 0, 0}).Cylinder(0.9f, 1.5f, 8);
+        pen.Painted(kStraw.Scaled(0.75f)).At(place + kBack * 0.04f).Decal(Outlines::Circle(0.6f, 7));
+        pen.Painted(kStraw).At(place + kBack * 0.08f).Decal(Outlines::Circle(0.32f, 6));
+    }
 }
 
 void DrawBunting(const ModelBuilder& pen, float span) {

@@ -49,7 +49,9 @@ void DrawGondola(const ModelBuilder& pen, Color paint) {
 
 void DrawHazardSign(const ModelBuilder& pen) {
     for (int band = 0; band < 4; ++band)
-        pen.Painted(band % 2 == 0 ? kSignalRed : kTrim).At({0, 0.8f * static_cast<float>(band), 0}).Cylinder(0.1f, 0.8f, 4);
+        pen.Painted(band % 2 == 0 ? kSignalRed : kTrim)
+            .At({0, 0.8f * static_cast<float>(band), 0})
+            .Cylinder(0.1f, 0.8f, 4);
     const ModelBuilder board = pen.At({0, 3.4f, -0.12f});
     board.Painted(kSignalRed).Extrude(Outlines::Circle(1.3f, 3), 0.1f);
     board.Painted(kLamplight).At({0, 0, -0.1f}).Decal(Outlines::Circle(0.9f, 3));

@@ -108,7 +108,8 @@ void DrawSerac(const ModelBuilder& pen, int variant) {
 
 void DrawSnowHeap(const ModelBuilder& pen) {
     // Blue at the foot, or it could not be told from the flat snow around it.
-    pen.Painted([](Vec3 centre, Vec3) { return Lerp(Color::Hex(0x86B4F0), kSnow, InverseLerp(-0.2f, 0.75f, centre.y)); })
+    pen.Painted(
+           [](Vec3 centre, Vec3) { return Lerp(Color::Hex(0x86B4F0), kSnow, InverseLerp(-0.2f, 0.75f, centre.y)); })
         .Mottled(0.05f)
         .Jittered(0.03f)
         .Lathe({{0.54f, -0.2f}, {0.46f, 0.3f}, {0.36f, 0.65f}, {0.2f, 0.92f}, {0, 1}}, 9);
