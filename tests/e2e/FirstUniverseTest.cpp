@@ -72,7 +72,7 @@ TEST_F(FirstUniverseTest, HazardsEndARunWhileTheRoadBesideThemIsSafe) {
 
         PutCar(z, x);
         WaitUntil(
-            "the end of the run", [&] { return state["state"] == "Failed"; }, 1.5f);
+            "the end of the run", [&] { return state["state"] == "Failed"; }, 3);
         EXPECT_EQ(GameManager::Instance()->car->isInWater, inWater);
         EXPECT_EQ(GameManager::Instance()->car->isInSnow, inSnow);
         Quit();

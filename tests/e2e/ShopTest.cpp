@@ -112,14 +112,16 @@ TEST_F(ShopTest, ARocketIsEarnedWithAnAdvertAndFiredOnce) {
     WaitForState("Upgrade");
     EXPECT_EQ(Player("currentLevelRocketUpgradeCount"), 1);
 
-    Launch();
-    StepSeconds(1.5f);
-    const auto speed = [&] { return state["car"]["velocity"][2].get<float>(); };
-    const float coasting = speed();
-    Tap("FlightScreen/Rocket");
-    StepSeconds(1);
-    EXPECT_GT(speed(), coasting + 2);
-    EXPECT_FALSE(CanPress("FlightScreen/Rocket"));
+    const auto speedAfter = [&](bool firing) {
+        Restart();
+        Launch();
+        StepSeconds(1.5f);
+        if (firing) Tap("FlightScreen/Rocket");
+        StepSeconds(1);
+        EXPECT_EQ(CanPress("FlightScreen/Rocket"), !firing);
+        return CarVector("velocity").z;
+    };
+    EXPECT_GT(speedAfter(true), speedAfter(false) + 2);
 
     Boot({{"currentLevelRocketUpgradeCount", 3}});
     EXPECT_TRUE(ShowsText("MAX"));
