@@ -62,7 +62,7 @@ void JetEngine(const ModelBuilder& pen) {
 }  // namespace
 
 CarDesign DesignHotRod() {
-    CarDesign rod{.name = "HotRod",
+    CarDesign rod{.name = "Hot Rod",
                   .accent = kViolet,
                   .wheelRadius = 0.43f,
                   .halfTrack = 0.92f,
