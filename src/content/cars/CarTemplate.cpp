@@ -95,12 +95,13 @@ void MoveToCarLayer(const SceneObject& root) {
     for (SceneObject* object : root.Subtree()) object->SetLayer(kCarLayer);
 }
 
-/// Its roof is narrow, so that a car that lands on it rolls off again.
+/// Its roof is narrow, so that a car that lands on it rolls off again. It is widest at the sills, near the centre of
+/// mass: a blow from a rail any higher up would roll the car.
 Handle<Mesh> Hull() {
     return Resources::Shared<Mesh>("Cars/Hull", [] {
         ModelBuilder hull;
-        hull.Loft({Outlines::AtHeight(Outlines::Rectangle({1.7f, 3}, 0.2f), -0.25f),
-                   Outlines::AtHeight(Outlines::Rectangle({1.9f, 3.6f}, 0.3f), 0.15f),
+        hull.Loft({Outlines::AtHeight(Outlines::Rectangle({1.95f, 3}, 0.3f), -0.25f),
+                   Outlines::AtHeight(Outlines::Rectangle({1.8f, 3.6f}, 0.3f), 0.15f),
                    Outlines::AtHeight(Outlines::Rectangle({0.4f, 1.4f}, 0.05f), 0.75f)});
         return hull.ToMesh("Hull");
     });
