@@ -7,8 +7,6 @@
 namespace vantrel {
 namespace {
 
-constexpr int kTopTier = 5;
-
 struct Style {
     const char* name;
     bool steers;
@@ -61,14 +59,14 @@ void PlayCampaign(CasualPlayer& player, std::span<const LevelEntry> levels, bool
     if (!balanced) throw std::runtime_error("the campaign is out of balance");
 }
 
-void SweepTiers(CasualPlayer& player, std::span<const LevelEntry> levels, int runs, bool listRuns) {
+void SweepTiers(CasualPlayer& player, std::span<const LevelEntry> levels, const SweepOptions& options, bool listRuns) {
     fmt::print("level     tier  style       mean  longest      top   jump  endings\n");
     for (const LevelEntry& level : levels) {
-        for (int tier = 0; tier <= kTopTier; ++tier) {
+        for (const int tier : options.tiers) {
             for (const Style& style : kStyles) {
                 player.habits.steers = style.steers;
                 std::vector<RunRecord> records;
-                while (std::ssize(records) < runs) {
+                while (std::ssize(records) < options.runs) {
                     player.SkipTo(level.Save(tier * GameManager::kUpgradesPerTier, style.rockets));
                     records.push_back(player.PlayRun());
                 }

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     Vec2i screenSize{360, 640};
     std::vector<std::string> levelNames;
     bool listRuns = false;
-    int runs = 3;
+    SweepOptions sweepOptions;
     std::filesystem::path folder;
 
     CLI::App app("Plays Vantrel by touch, as a casual player would.", "vantrel-campaign");
@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
     CommandLine::AddSizeOption(app, screenSize, "The size of the screen, and of each frame of a sheet");
     const CLI::App* play = app.add_subcommand("play", "Play the campaign from an empty save and check its balance");
     CLI::App* sweep = app.add_subcommand("sweep", "Try every tier with and without steering and rockets");
-    sweep->add_option("--runs", runs, "Of each kind")->check(CLI::PositiveNumber)->capture_default_str();
+    sweep->add_option("--runs", sweepOptions.runs, "Of each kind")->check(CLI::PositiveNumber)->capture_default_str();
+    sweep->add_option("--tier", sweepOptions.tiers, "Only these tiers")->delimiter(',')->check(CLI::Range(0, 100));
     CLI::App* sheets = app.add_subcommand("sheets", "Write a contact sheet of each level");
     CLI::App* cars = app.add_subcommand("cars", "Write a contact sheet of every car tier");
     for (CLI::App* command : {sheets, cars}) command->add_option("folder", folder, "Created if missing")->required();
@@ -58,7 +59,7 @@ int main(int argc, char** argv) {
         if (!folder.empty()) std::filesystem::create_directories(folder);
 
         if (*play) PlayCampaign(player, levels, listRuns);
-        if (*sweep) SweepTiers(player, levels, runs, listRuns);
+        if (*sweep) SweepTiers(player, levels, sweepOptions, listRuns);
         if (*sheets) WriteLevelSheets(player, levels, folder);
         if (*cars) WriteCarSheet(player, levels, folder);
         player.Quit();
