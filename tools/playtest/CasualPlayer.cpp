@@ -10,10 +10,11 @@ constexpr float kShortestGlance = 0.12f;  ///< between two looks at the road, s
 constexpr float kLongestGlance = 0.24f;
 constexpr float kEndlessRun = 120;  ///< s
 
-constexpr float kAnticipation = 0.9f;  ///< how far ahead the car's drift is judged, s
-constexpr float kAlarmingDrift = 2;    ///< from the road's centre, at which the thumb goes down, m
-constexpr float kSettledDrift = 0.6f;  ///< and at which it comes off again
-constexpr float kFullLockDrift = 7;
+constexpr float kAnticipation = 1.2f;   ///< how far ahead the car's drift is judged, s
+constexpr float kAlarmingDrift = 1.8f;  ///< from the road's centre, at which the thumb goes down, m
+constexpr float kSettledDrift = 0.6f;   ///< and at which it comes off again
+constexpr float kFullLockDrift = 11;
+constexpr float kRocketSpeed = 36;  ///< above which the car seems fast enough without rockets, m/s
 
 // In screen widths.
 constexpr Vec2 kThumbRest{0.25f, 0.55f};
@@ -99,7 +100,8 @@ void CasualPlayer::Steer(std::optional<float> deflection) {
 }
 
 void CasualPlayer::FireRocketsWhenSettled() {
-    const bool settled = !thumbDown && state["car"]["grounded"] && CarVector("position").z > 30;
+    const bool settled = !thumbDown && state["car"]["grounded"] && CarVector("position").z > 20 &&
+                         CarVector("velocity").z < kRocketSpeed;
     if (settled && CanPress("FlightScreen/Rocket")) TapAt(PointOf("FlightScreen/Rocket"));
 }
 

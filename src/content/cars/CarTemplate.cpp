@@ -46,12 +46,12 @@ struct Handling {
 
 /// By `CarKind`.
 constexpr std::array kHandlings = {
-    Handling{{0.2f, 0.135f, 0.118f, 0.102f, 0.094f}, 1.5f, 0.0016f, 120},
-    Handling{{0.2f, 0.13f, 0.106f, 0.086f, 0.08f}, 1.5f, 0.0012f, 160},
-    Handling{{0.2f, 0.125f, 0.098f, 0.078f, 0.072f}, 1.6f, 0.001f, 200},
-    Handling{{0.2f, 0.132f, 0.114f, 0.098f, 0.09f}, 1.6f, 0.0014f, 240},
-    Handling{{0.2f, 0.128f, 0.104f, 0.084f, 0.078f}, 1.7f, 0.0012f, 300},
-    Handling{{0.2f, 0.125f, 0.096f, 0.076f, 0.07f}, 1.8f, 0.001f, 400},
+    Handling{{0.2f, 0.135f, 0.118f, 0.102f, 0.094f}, 1.5f, 0.002f, 120},
+    Handling{{0.2f, 0.13f, 0.106f, 0.086f, 0.08f}, 1.5f, 0.0016f, 160},
+    Handling{{0.2f, 0.125f, 0.098f, 0.078f, 0.072f}, 1.6f, 0.0013f, 200},
+    Handling{{0.2f, 0.132f, 0.114f, 0.098f, 0.09f}, 1.6f, 0.0018f, 240},
+    Handling{{0.2f, 0.128f, 0.104f, 0.084f, 0.078f}, 1.7f, 0.0016f, 300},
+    Handling{{0.2f, 0.125f, 0.096f, 0.076f, 0.07f}, 1.8f, 0.0013f, 400},
 };
 
 struct RocketSetStyle {
@@ -119,6 +119,7 @@ Handle<CarWheel> WheelTemplate(float radius, float grip, const WheelStyle& style
     wheel->wheelCollider = root->AddComponent<WheelCollider>();
     wheel->wheelCollider->radius = radius;
     wheel->wheelCollider->friction = grip;
+    wheel->wheelCollider->peakSlip = 0.04f;
 
     const auto visual = AddChild(root, "Tyre", kDown * kHubDrop);
     ModelBuilder model;
@@ -138,16 +139,16 @@ Handle<CarWheel> WheelTemplate(float radius, float grip, const WheelStyle& style
 void AddBody(const Handle<SceneObject>& root, Car& car) {
     const auto body = root->AddComponent<Rigidbody>();
     body->mass = 100;
-    body->angularDamping = 3;
-    body->SetInertiaTensor({220, 260, 140});
+    body->angularDamping = 6;  // with less, the car swings on after the thumb has stopped, and players overcorrect
+    body->SetInertiaTensor({220, 200, 200});
     car.meshCollider = root->AddComponent<MeshCollider>();
     car.meshCollider->SetConvex(true);
     car.meshCollider->SetSharedMesh(Hull());
     car.meshCollider->material.friction = 0.2f;
     root->AddComponent<TagHolder>()->tag = CarColliderTag();
 
-    // Below the hull, so that the tyres slide before they can trip the car, and it finds its way back onto them.
-    car.centerOfMass = &AddChild(root, "CenterOfMass", {0, -0.4f, 0})->transform();
+    // Low, so that the tyres slide before they can trip the car; forward, so that the tail follows the nose.
+    car.centerOfMass = &AddChild(root, "CenterOfMass", {0, -0.3f, 0.15f})->transform();
     car.slingshotHook = &AddChild(root, "SlingshotHook", {0, 0.05f, -2})->transform();
     car.waterBouyancy = 2200;
     car.waterDrag = 2.5f;
@@ -162,10 +163,10 @@ void SetHandling(Car& car, const Handling& handling) {
     car.fakeMaxSpeed = handling.displayedTopSpeed;
     // Full lock asks for about all the grip that there is, at any speed.
     car.maxSteerAngle = 15;
-    car.minSteerAngle = 2.8f;
+    car.minSteerAngle = 4.5f;
     car.speedForMinSteer = 42;
     // Braking early and gently spares the player a long crawl at the end of every run.
-    car.stopSpeedThreshold = 7;
+    car.stopSpeedThreshold = 8;
     car.extraStopDrag = 0.9f;
     car.stopCompleteSpeed = 1.3f;  // above the speed at which the braked car would creep down a steep road for ever
 }
@@ -274,7 +275,7 @@ Handle<Sprite> CardPicture(const CarDesign& design) {
 Handle<Car> BuildCar(const CarDesign& design, const Handling& handling) {
     const auto root = SceneObject::CreateTemplate(design.name);
     root->AddComponent<DynamicShadowCaster>()->includeChildren = true;
-    root->AddComponent<CarInput>()->inputSmoothingTime = 0.12f;
+    root->AddComponent<CarInput>()->inputSmoothingTime = 0.07f;
     const auto car = root->AddComponent<Car>();
     const Handle<Transform> focus = &AddChild(root, "Focus", kUp * 0.25f)->transform();
     AddBody(root, *car);

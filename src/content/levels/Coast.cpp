@@ -45,7 +45,12 @@ GroundStyle Ground() {
 LevelDescription LevelDescriptions::Coast() {
     return {
         .name = "Coast",
-        .route = {{1.5f, -0.2f, 95}, {5, 0.6f, 165}, {5, -0.2f, 232}, {0, 0.6f, 305}, {-4, -0.2f, 380}, {-4, 0, 450}},
+        .route = {{0, -0.2f, 95},
+                  {0.6f, 0.6f, 165},
+                  {4.5f, -0.2f, 232},
+                  {10.5f, 0.6f, 305},
+                  {16, -0.2f, 380},
+                  {17.5f, 0, 450}},
         .road = {.width = 10,
                  .surface = Color::Hex(0xDCA470),
                  .kerb = Color::Hex(0xFF6454),
@@ -60,7 +65,7 @@ LevelDescription LevelDescriptions::Coast() {
                       {264, true, Footing::Bridge},
                       {320, false, Footing::Bridge},
                       {380, true}},
-        .ramps = {{.z = 104, .length = 10, .height = 0.8f}, {.z = 272, .length = 10, .height = 1}},
+        .ramps = {{.z = 104, .length = 10, .height = 0.9f}, {.z = 276, .length = 10, .height = 1.1f}},
         .ground = Ground(),
         .sky = {.top = Color::Hex(0x1590F5),
                 .horizon = Color::Hex(0xC4F4FF),
@@ -71,7 +76,7 @@ LevelDescription LevelDescriptions::Coast() {
                 .fogStart = 160,
                 .fogEnd = 310},
         .car = CarKind::Buggy,
-        .slingshotForces = {2000, 4300, 7400, 11000, 13000, 15000},
+        .slingshotForces = {2200, 4600, 7800, 11500, 13000, 14500},
         .dressings = {Sea{kSeaLevel}, Clouds{.altitude = 40, .spacing = 44}, CoastScenery},
     };
 }
