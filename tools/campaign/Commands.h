@@ -13,7 +13,7 @@ void PlayCampaign(CasualPlayer& player, std::span<const LevelEntry> levels, bool
 
 struct SweepOptions {
     std::vector<int> tiers{0, 1, 2, 3, 4, 5};  ///< of the car and the slingshot alike
-    int runs = 3;  ///< of each kind
+    int runs = 3;                              ///< of each kind
 };
 
 /// Plays each level at each tier, with and without steering and rockets.
