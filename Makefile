@@ -19,8 +19,10 @@ test: $(RELEASE)/build.ninja
 	ctest --preset release --parallel $(JOBS) $(ARGS)
 
 bench: $(RELEASE)/build.ninja
-	$(COMPILE) vantrel-bench
-	$(RELEASE)/bench/vantrel-bench $(ARGS)
+	$(COMPILE) vantrel vantrel-bench vantrel-budget
+	$(RELEASE)/bench/vantrel-bench
+	strip -o $(RELEASE)/bench/vantrel-stripped $(RELEASE)/vantrel
+	$(RELEASE)/bench/vantrel-budget --binary $(RELEASE)/bench/vantrel-stripped $(ARGS)
 
 campaign: $(RELEASE)/build.ninja
 	$(COMPILE) vantrel-campaign

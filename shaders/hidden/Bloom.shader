@@ -2,8 +2,9 @@
 @float _Threshold 1.2
 @float _Intensity 0.8
 @texture _BloomTex black
+@keywords _FXAA
 @state ztest always, zwrite off, cull off
-#include "include/Fullscreen.glsl"
+#include "include/Fxaa.glsl"
 
 @fragment
 // The small textures hold glow divided by this, so that it fits their 8 bits.
@@ -47,6 +48,10 @@ uniform sampler2D _BloomTex;
 uniform float _Intensity;
 
 void main() {
+#ifdef _FXAA
+    vec3 scene = SmoothedPixel().rgb;
+#else
     vec3 scene = texelFetch(_MainTex, ivec2(uv * _MainTex_TexelSize.zw), 0).rgb;
+#endif
     outColor = vec4(scene + textureLod(_BloomTex, uv, 0.0).rgb * (kGlowRange * _Intensity), 1.0);
 }

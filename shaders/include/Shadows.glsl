@@ -29,7 +29,6 @@ uniform float _DynamicShadowFadeEnd;
 uniform float _DynamicShadowFadeInvRange;
 
 uniform vec3 _ShadowFadeLightDir;
-uniform float _ReceiveShadows;
 
 // Receivers are looked up this far off their surface, which keeps slopes free of acne under a small bias, m.
 const float kShadowNormalOffset = 0.12;
@@ -56,15 +55,21 @@ float ShadowFadeDistance(vec3 worldPosition) {
 
 float ShadowFade(float range, float end, float inverseRamp) { return clamp((end - range) * inverseRamp, 0.0, 1.0); }
 
-// The share of the sun that reaches a surface, 0..1.
+// The share of the sun that reaches a surface, 0..1. The engine leaves out the maps that cannot shadow what is drawn.
 float SunVisibility(vec3 worldPosition, vec3 normal) {
     vec3 point = worldPosition + normal * kShadowNormalOffset;
     float range = ShadowFadeDistance(worldPosition);
-    float baked = Occlusion(_StaticShadowMap, ShadowCoordinates(_StaticShadowMatrix, point), _StaticShadowBias) *
-                  ShadowFade(range, _StaticShadowFadeEnd, _StaticShadowFadeInvRange) * _StaticShadowStrength;
-    float moving = Occlusion(_DynamicShadowMap, ShadowCoordinates(_DynamicShadowMatrix, point), _DynamicShadowBias) *
-                   ShadowFade(range, _DynamicShadowFadeEnd, _DynamicShadowFadeInvRange) * _DynamicShadowStrength;
-    return 1.0 - max(baked, moving) * _ReceiveShadows;
+    float baked = 0.0;
+    float moving = 0.0;
+#ifndef NO_BAKED_SHADOWS
+    baked = Occlusion(_StaticShadowMap, ShadowCoordinates(_StaticShadowMatrix, point), _StaticShadowBias) *
+            ShadowFade(range, _StaticShadowFadeEnd, _StaticShadowFadeInvRange) * _StaticShadowStrength;
+#endif
+#ifndef NO_MOVING_SHADOWS
+    moving = Occlusion(_DynamicShadowMap, ShadowCoordinates(_DynamicShadowMatrix, point), _DynamicShadowBias) *
+             ShadowFade(range, _DynamicShadowFadeEnd, _DynamicShadowFadeInvRange) * _DynamicShadowStrength;
+#endif
+    return 1.0 - max(baked, moving);
 }
 
 // The static slot's debug views: 1 shows the sun's visibility, 2 the tile's coordinates, 3 the fade.

@@ -1,5 +1,6 @@
 // Wind-blown grass, one instance a tuft. The mesh's v runs from 0 at the root to 1 at the tips.
 @shader "Dorvan/Grass"
+@queue 2010
 @vector _BladeSize 1 1 1 0
 @keywords _STATIC_SHADOW_RECEIVER_SECONDARY
 

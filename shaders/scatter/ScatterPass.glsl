@@ -1,5 +1,6 @@
 // Merged scenery in its vertex colours. On the way out to _CullDistance it sinks by _SinkDepth, so that it is out of
 // sight when the camera stops drawing it.
+@queue 2010
 @color _Color 1 1 1 1
 @float _Glow 0
 @float _Glossiness 0

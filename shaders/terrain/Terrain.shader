@@ -1,6 +1,7 @@
 // The faceted ground. Each triangle has one normal and one colour: the baked top colour where it is level, the side
 // colour where it is steep. The detail map's masks are painted over the level parts (see TerrainPalette.h).
 @shader "Dorvan/Terrain"
+@queue 2020
 @texture _SDFTex black
 @keywords _STATIC_SHADOW_RECEIVER_SECONDARY
 

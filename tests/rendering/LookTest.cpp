@@ -27,6 +27,18 @@ TEST_F(LookTest, BloomSpreadsOnlyWhatIsBrighterThanTheThreshold) {
     EXPECT_THAT(ColorAt({-2, 0, 0}), IsColor(kRed));
 }
 
+TEST_F(LookTest, BloomSmoothsEdgesAsTheCameraWouldWithoutIt) {
+    const Handle<Camera> camera = AddCamera();
+    AddQuad(Unlit(kWhite), kZero, 5)->transform().SetEulerAngles({0, 0, 15});
+    const Bitmap jagged = Screenshot();
+    camera->antiAliasing = true;
+    const Bitmap smoothed = Screenshot();
+    camera->object().AddComponent<CameraBloom>();
+    EXPECT_TRUE(Screenshot() == smoothed);
+    camera->antiAliasing = false;
+    EXPECT_TRUE(Screenshot() == jagged);
+}
+
 TEST_F(LookTest, FogRisesOverItsRampAndEndsInExactlyTheSky) {
     AddCamera()->orthographic = false;
     const auto sky = Spawn<Environment>("Environment")->skybox = Create<Material>("Standard/Sky");

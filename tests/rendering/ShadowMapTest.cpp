@@ -1,5 +1,6 @@
 #include "dorvan/scatter/MergedRendererEvents.h"
 #include "engine/gfx/Environment.h"
+#include "engine/gfx/ShadowReach.h"
 #include "rendering/shadows/DynamicShadowMap.h"
 #include "rendering/shadows/StaticShadowMap.h"
 #include "support/GraphicsTest.h"
@@ -304,6 +305,27 @@ TEST_F(ShadowTest, ADynamicShadowFollowsItsCasterAndGoesWithIt) {
     EXPECT_THAT(shadows(), ElementsAre(false, true, false));
     late->shadowCastingMode = ShadowCastingMode::Off;
     EXPECT_THAT(shadows(), ElementsAre(false, false, false)) << "although the map keeps its last content";
+}
+
+TEST_F(ShadowTest, LeavingOutLookupsByClusterChangesNoPixel) {
+    sun->transform().SetEulerAngles({20, 25, 0});
+    AddCaster<StaticShadowCaster>(-3);
+    AddCaster<DynamicShadowCaster>(1);
+    AddStaticMap()->Bake();
+    AddDynamicMap();
+    Step();
+    const Bitmap inOnePiece = Screenshot();
+    const int drawsInOnePiece = Graphics::Stats().drawCalls;
+
+    wall->SharedMesh()->SetData(Quad(100));
+    wall->transform().SetLocalScale(Vec3(8));
+    Step();
+    EXPECT_TRUE(Screenshot() == inOnePiece);
+    EXPECT_GT(Graphics::Stats().drawCalls, drawsInOnePiece);
+    const auto neededAt = [](const Vec3& point) { return ShadowReach::NeededFor({point, kZero}); };
+    EXPECT_EQ(neededAt({2.4f, -1.2f, 0}), ShadowLookups::All);
+    EXPECT_EQ(neededAt({-3, 3, 0}), ShadowLookups::Baked);
+    EXPECT_EQ(neededAt({40, 0, 0}), ShadowLookups::None);
 }
 
 TEST_F(ShadowTest, InactiveChildrenAreRegisteredAndNewOnesNeedARefresh) {

@@ -16,7 +16,9 @@
 namespace vantrel {
 
 Playtest::Playtest(const PlaytestOptions& options)
-    : frameSeconds(1.0 / options.framesPerSecond), countLiveObjects(options.countLiveObjects) {
+    : frameSeconds(1.0 / options.framesPerSecond),
+      countLiveObjects(options.countLiveObjects),
+      onFrame(options.onFrame) {
     ListenForNews();
     engine.emplace(
         EngineOptions{.dataFolder = options.dataFolder, .screenSize = options.screenSize, .seed = options.seed});
@@ -95,6 +97,7 @@ void Playtest::RunFrame(Cost& cost) {
     cost.update += update;
     cost.draw += whole - update;
     cost.worst = std::max(cost.worst, whole);
+    if (onFrame) onFrame({update, whole});
 }
 
 Json Playtest::Answer(const Cost& cost) {

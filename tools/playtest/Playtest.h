@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,12 @@
 
 namespace vantrel {
 
+/// What one frame took on the wall clock, ms.
+struct FrameTime {
+    double update = 0;  ///< logic and physics
+    double whole = 0;   ///< until the picture is finished
+};
+
 struct PlaytestOptions {
     std::filesystem::path dataFolder;
     uint64_t seed = 1;
@@ -23,6 +30,7 @@ struct PlaytestOptions {
     bool draw = true;              ///< off, cameras and the canvas draw only for a shot
     bool countLiveObjects = true;  ///< off, answers lack "live", which costs more than many frames do
     LocalAdverts::Mode adverts = LocalAdverts::Mode::Reward;
+    std::function<void(const FrameTime&)> onFrame;  ///< called after every frame
 };
 
 /// It does only what a player or the device can do, and only reads the game's state. Every command returns the state
@@ -32,6 +40,8 @@ public:
     explicit Playtest(const PlaytestOptions& options);
 
     Json Step(int frames);
+    /// How far the clock moves in each of the frames to come, s.
+    void SetFrameSeconds(double seconds) { frameSeconds = seconds; }
 
     // One event, then one frame. Points are pixels from the bottom left.
     Json Down(Vec2 point) { return Touch(PointerPhase::Down, point); }
@@ -70,6 +80,7 @@ private:
 
     double frameSeconds;
     bool countLiveObjects;
+    std::function<void(const FrameTime&)> onFrame;
     Vec2 finger;
     News news;
     std::vector<Subscription> subscriptions;

@@ -30,7 +30,10 @@ void AddChecks(const ShaderSource& source, int pass, std::vector<Check>& checks)
         for (const ShaderStage stage : source.Stages()) add(stage, source.Defines(keywords, false));
         if (!source.isCompute) add(ShaderStage::Vertex, source.Defines(keywords, true));
     }
-    if (!source.isCompute) add(ShaderStage::Fragment, {std::string(ShaderSource::kDebugViewsDefine)});
+    if (source.isCompute) return;
+    add(ShaderStage::Fragment, {std::string(ShaderSource::kDebugViewsDefine)});
+    add(ShaderStage::Fragment,
+        {std::string(ShaderSource::kNoMovingShadowsDefine), std::string(ShaderSource::kNoBakedShadowsDefine)});
 }
 
 /// The validator's complaints about a file; empty when it has none.

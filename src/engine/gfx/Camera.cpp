@@ -5,6 +5,7 @@
 #include "engine/core/Hooks.h"
 #include "engine/gfx/CameraRenderer.h"
 #include "engine/gfx/EnabledList.h"
+#include "engine/gfx/ShadowReach.h"
 #include "engine/platform/Screen.h"
 
 namespace vantrel {
@@ -101,7 +102,8 @@ Ray Camera::ScreenPointToRay(const Vec2& point) const {
 }
 
 void Camera::Submit(DrawCall call, const Bounds& worldBounds, int layer, bool receiveShadows) {
-    submissions.push_back({std::move(call), worldBounds, layer, receiveShadows});
+    call.shadows = receiveShadows ? ShadowReach::NeededFor(worldBounds) : ShadowLookups::None;
+    submissions.push_back({std::move(call), worldBounds, layer});
 }
 
 void Camera::Render(const CommandList* commands) {

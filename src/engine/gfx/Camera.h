@@ -19,6 +19,12 @@ public:
 
     /// Fills `destination` (none is the screen) from `source`, with `Graphics::Blit`.
     virtual void OnRenderImage(const Handle<RenderTexture>& source, const Handle<RenderTexture>& destination) = 0;
+    /// The same with anti-aliasing, which saves a camera the pass of its own after its last effect. An effect that
+    /// cannot do that does nothing and answers false.
+    virtual bool OnRenderSmoothedImage(const Handle<RenderTexture>& /*source*/,
+                                       const Handle<RenderTexture>& /*destination*/) {
+        return false;
+    }
 };
 
 /// Gives the camera on or below its object a sky other than the scene's.
@@ -92,7 +98,6 @@ private:
         DrawCall call;
         Bounds bounds;
         int layer;
-        bool receiveShadows;
     };
 
     void OnEnable() override;

@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kSceneDepthBits = 24;
 
-const PropertyId kReceiveShadows = "_ReceiveShadows";
 const PropertyId kCullDistance = "_CullDistance";
 const PropertyId kGlowInAlpha = "_GlowInAlpha";
 
@@ -109,16 +108,15 @@ std::vector<CameraRenderer::Item> CameraRenderer::CollectItems() const {
         if (!showsLayer(renderer.object().Layer())) continue;
         const Bounds bounds = renderer.WorldBounds();
         if (renderer.shadowCastingMode == ShadowCastingMode::ShadowsOnly || !frustum.Intersects(bounds)) continue;
-        Item item{
-            .sortingOrder = renderer.sortingOrder, .receiveShadows = renderer.receiveShadows, .renderer = &renderer};
+        Item item{.sortingOrder = renderer.sortingOrder, .renderer = &renderer};
         for (const Handle<Material>& material : renderer.sharedMaterials) {
             add(item, material, bounds);
             ++item.subMesh;
         }
     }
-    for (const auto& [call, bounds, layer, receiveShadows] : submissions) {
+    for (const auto& [call, bounds, layer] : submissions) {
         if (!showsLayer(layer) || !frustum.Intersects(bounds)) continue;
-        add({.receiveShadows = receiveShadows, .call = &call}, call.material, bounds);
+        add({.call = &call}, call.material, bounds);
     }
     std::ranges::stable_sort(
         items, {}, [](const Item& item) { return std::tuple(item.queue, item.sortingOrder, item.distanceKey); });
@@ -149,7 +147,6 @@ void CameraRenderer::ClearTarget() const {
 
 void CameraRenderer::DrawItems(std::span<const Item> items) {
     for (const Item& item : items) {
-        ShaderGlobals().SetFloat(kReceiveShadows, item.receiveShadows ? 1 : 0);
         if (item.call) {
             Graphics::Draw(*item.call);
             continue;
@@ -177,7 +174,9 @@ void CameraRenderer::PublishDepthTextures(const Handle<RenderTexture>& scene) {
 
 void CameraRenderer::PostProcess(Handle<RenderTexture> image) {
     for (size_t i = 0; i < effects.size(); ++i) {
-        const bool isLastStep = i + 1 == effects.size() && !SmoothsEdges();
+        const bool isLastEffect = i + 1 == effects.size();
+        if (isLastEffect && SmoothsEdges() && effects[i]->OnRenderSmoothedImage(image, camera.targetTexture)) return;
+        const bool isLastStep = isLastEffect && !SmoothsEdges();
         const Handle<RenderTexture> next = isLastStep ? camera.targetTexture : Borrow(image->Format());
         effects[i]->OnRenderImage(image, next);
         if (isLastStep) return;

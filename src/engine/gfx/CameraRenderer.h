@@ -23,7 +23,6 @@ private:
         int queue = 0;
         int sortingOrder = 0;
         float distanceKey = 0;
-        bool receiveShadows = true;
         Renderer* renderer = nullptr;
         int subMesh = 0;
         const DrawCall* call = nullptr;

@@ -18,6 +18,10 @@ const PropertyId kScreenSize = "_ScreenSize";
 const PropertyId kObjectToWorld = "_ObjectToWorld";
 const PropertyId kNormalToWorld = "_NormalToWorld";
 
+/// A software renderer transforms and bins on the calling thread, and its rasterising threads idle until a flush.
+/// Flushing this often lets both work at once. A tiled GPU would instead store and reload its target each time.
+constexpr int64_t kTrianglesPerFlush = 5000;
+
 DrawContext* current = nullptr;
 
 void Trace(const Shader& shader, const Shader::Variant& variant, const Handle<RenderTexture>& target) {
@@ -86,10 +90,10 @@ void DrawContext::BindTarget() const {
 }
 
 bool DrawContext::BeginDraw(const Handle<Material>& material, int pass, const PropertyBlock* properties,
-                            const Mat4& matrix, bool instanced) {
+                            const Mat4& matrix, bool instanced, ShadowLookups shadows) {
     if (!material || !material->GetShader()) return false;
     Shader& shader = *material->GetShader();
-    const Shader::Variant variant{pass, material->KeywordMask(), instanced, debugViews};
+    const Shader::Variant variant{pass, material->KeywordMask(), instanced, debugViews, shadows};
     GlProgram* program = shader.Program(variant);
     if (!program) return false;
 
@@ -103,6 +107,15 @@ bool DrawContext::BeginDraw(const Handle<Material>& material, int pass, const Pr
     glFrontFace(mirrored ? GL_CCW : GL_CW);
     Trace(shader, variant, viewState.target);
     return true;
+}
+
+void DrawContext::EndDraw(int64_t triangles) {
+    ++stats.drawCalls;
+    stats.triangles += triangles;
+    unflushedTriangles += triangles;
+    if (!rasterisesInSoftware || unflushedTriangles < kTrianglesPerFlush) return;
+    glFlush();
+    unflushedTriangles = 0;
 }
 
 Handle<Material> BuiltInMaterial(std::string_view shaderName) {

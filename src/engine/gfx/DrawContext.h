@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/gfx/Graphics.h"
+#include "engine/gfx/GraphicsDevice.h"
 
 namespace vantrel {
 
@@ -34,7 +35,9 @@ public:
     void BindTarget() const;
     /// Sets up everything but the vertices for a draw. False when there is nothing to draw with.
     bool BeginDraw(const Handle<Material>& material, int pass, const PropertyBlock* properties, const Mat4& matrix,
-                   bool instanced);
+                   bool instanced, ShadowLookups shadows = ShadowLookups::All);
+    /// Adds a draw to the statistics, and keeps a software rasteriser supplied with work.
+    void EndDraw(int64_t triangles);
 
     GraphicsStats stats;
     Event<> onDrawOverlay;
@@ -53,6 +56,8 @@ private:
 
     ViewState viewState;
     Mat4 viewProjection;
+    bool rasterisesInSoftware = GraphicsDevice::IsSoftware();
+    int64_t unflushedTriangles = 0;
 };
 
 /// Puts the target and the matrices back at the end of a scope.

@@ -154,6 +154,10 @@ std::string GraphicsDevice::Name() {
     return reinterpret_cast<const char*>(glGetString(GL_RENDERER));
 }
 
+bool GraphicsDevice::IsSoftware() {
+    return Name().starts_with("llvmpipe");
+}
+
 int GraphicsDevice::MaxTextureSize() {
     GLint size = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);

@@ -192,6 +192,10 @@ void GlProgram::ReflectStorageBlocks() {
     }
 }
 
+bool GlProgram::ReadsShadowMaps() const {
+    return std::ranges::any_of(samplers, [](const Slot& slot) { return slot.type == GL_SAMPLER_2D_SHADOW; });
+}
+
 bool GlProgram::Bind(Layers layers, const Texture* target) {
     glUseProgram(program.Get());
     for (Uniform& uniform : uniforms) {

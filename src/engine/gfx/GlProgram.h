@@ -21,6 +21,7 @@ public:
     /// what will be drawn into, and is never sampled.
     bool Bind(Layers layers, const Texture* target);
     bool NeedsBuffers() const { return !buffers.empty(); }
+    bool ReadsShadowMaps() const;
 
 private:
     struct Uniform {

@@ -6,8 +6,12 @@ namespace vantrel {
 namespace {
 
 constexpr size_t kMaxClusterTriangles = 192;
-/// Smaller submeshes are drawn whole, in their own order.
+/// Big triangles fill many pixels each, so it pays to tell them apart in groups down to this many and this wide.
+constexpr size_t kMinClusterTriangles = 16;
+constexpr float kMinClusterWidth = 12;
+/// Submeshes that are smaller than both are drawn whole, in their own order.
 constexpr size_t kMinClusteredTriangles = 1024;
+constexpr float kMinClusteredWidth = 60;
 /// Neighbouring clusters share a draw up to this size; longer runs would spoil the order from front to back.
 constexpr size_t kMaxRunIndices = 3 * 1024;
 
@@ -19,7 +23,7 @@ struct Triangle {
 /// Halves the triangles along their longest side until the groups are small enough, and visits those.
 template <class Visit>
 void Partition(std::span<Triangle> triangles, Visit& visit) {
-    if (triangles.size() <= kMaxClusterTriangles) return visit(triangles);
+    if (triangles.size() <= kMinClusterTriangles) return visit(triangles);
     Vec3 min(kInfinity);
     Vec3 max(-kInfinity);
     for (const Triangle& triangle : triangles) {
@@ -28,6 +32,7 @@ void Partition(std::span<Triangle> triangles, Visit& visit) {
     }
     const Vec3 size = max - min;
     const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
+    if (triangles.size() <= kMaxClusterTriangles && size[axis] <= kMinClusterWidth) return visit(triangles);
     const size_t half = triangles.size() / 2;
     std::nth_element(triangles.begin(), triangles.begin() + static_cast<ptrdiff_t>(half), triangles.end(),
                      [axis](const Triangle& a, const Triangle& b) { return a.center[axis] < b.center[axis]; });
@@ -56,14 +61,9 @@ GpuMesh::GpuMesh(const MeshData& data)
 void GpuMesh::AddSubMesh(std::span<const uint32_t> source, std::span<const Vec3> positions,
                          std::vector<uint32_t>& indices) {
     SubMesh& subMesh = subMeshes.emplace_back(Range{indices.size(), source.size()});
-    if (source.size() < 3 * kMinClusteredTriangles) {
-        indices.insert(indices.end(), source.begin(), source.end());
-        return;
-    }
-
     std::vector<Triangle> triangles;
     triangles.reserve(source.size() / 3);
-    for (size_t i = 0; i < source.size(); i += 3) {
+    for (size_t i = 0; i + 2 < source.size(); i += 3) {
         const Vec3 center = (positions[source[i]] + positions[source[i + 1]] + positions[source[i + 2]]) / 3.0f;
         triangles.push_back({IsFinite(center) ? center : kZero, i});
     }
@@ -81,6 +81,8 @@ void GpuMesh::AddSubMesh(std::span<const uint32_t> source, std::span<const Vec3>
         }
         subMesh.clusters.push_back({range, Bounds::Around(corners)});
     };
+    const bool isSmall = triangles.size() < kMinClusteredTriangles && 2 * Length(extents) < kMinClusteredWidth;
+    if (isSmall) return addCluster(triangles);
     Partition(triangles, addCluster);
 }
 
@@ -109,27 +111,27 @@ void GpuMesh::UploadIndices(std::span<const uint32_t> indices) {
     Gl::Fill(indexBuffer, std::as_bytes(std::span(narrow)), GL_STATIC_DRAW);
 }
 
-std::vector<GpuMesh::Range> GpuMesh::Visible(int subMesh, const Mat4& objectToClip, const Bounds& declared) const {
-    const std::vector<Cluster>& clusters = subMeshes[static_cast<size_t>(subMesh)].clusters;
-    if (clusters.empty()) return {Whole(subMesh)};
-
-    struct Run : Range {
-        float depth;
-    };
+std::vector<GpuMesh::Run> GpuMesh::Visible(int subMesh, const Mat4& objectToClip, const Bounds& declared,
+                                           const std::function<ShadowLookups(const Bounds&)>& shadowsOn) const {
     std::vector<Run> runs;
     const Frustum frustum = Frustum::FromMatrix(objectToClip);
     const Vec3 margin = glm::max(declared.extents - extents, kZero);
-    for (const auto& [range, bounds] : clusters) {
-        if (!frustum.Intersects({bounds.center, bounds.extents + margin})) continue;
-        if (!runs.empty() && runs.back().start + runs.back().count == range.start &&
-            runs.back().count < kMaxRunIndices) {
-            runs.back().count += range.count;
+    for (const auto& [range, bounds] : subMeshes[static_cast<size_t>(subMesh)].clusters) {
+        const Bounds grown{bounds.center, bounds.extents + margin};
+        if (!frustum.Intersects(grown)) continue;
+        const ShadowLookups shadows = shadowsOn(grown);
+        Run* last = runs.empty() ? nullptr : &runs.back();
+        if (last && last->start + last->count == range.start && last->count < kMaxRunIndices &&
+            last->shadows == shadows) {
+            last->count += range.count;
         } else {
-            runs.push_back({range, (objectToClip * Vec4(bounds.center, 1)).z});
+            runs.push_back({range, shadows, (objectToClip * Vec4(bounds.center, 1)).z});
         }
     }
-    std::ranges::stable_sort(runs, {}, &Run::depth);
-    return {runs.begin(), runs.end()};
+    std::ranges::stable_sort(runs, [](const Run& a, const Run& b) {
+        return a.shadows != b.shadows ? a.shadows > b.shadows : a.depth < b.depth;
+    });
+    return runs;
 }
 
 }  // namespace vantrel

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/gfx/Gl.h"
 #include "engine/gfx/MeshData.h"
+#include "engine/gfx/ShadowLookups.h"
 
 namespace vantrel {
 
@@ -15,6 +18,12 @@ public:
         size_t count = 0;
     };
 
+    /// Clusters that are drawn together.
+    struct Run : Range {
+        ShadowLookups shadows;
+        float depth;
+    };
+
     explicit GpuMesh(const MeshData& data);
 
     void Bind() const { glBindVertexArray(vertexArray.Get()); }
@@ -22,9 +31,11 @@ public:
     const void* IndexOffset(const Range& range) const { return Gl::Offset(range.start * (wideIndices ? 4 : 2)); }
 
     Range Whole(int subMesh) const { return subMeshes[static_cast<size_t>(subMesh)].range; }
-    /// The runs of a submesh that may be seen, nearest first. `declared` are the mesh's bounds: by as much as they
-    /// exceed its vertices, the clusters are grown.
-    std::vector<Range> Visible(int subMesh, const Mat4& objectToClip, const Bounds& declared) const;
+    /// The runs of a submesh that may be seen: by the shadow look-ups that their clusters need, most first, and then
+    /// from near to far. `declared` are the mesh's bounds: by as much as they exceed its vertices, the clusters are
+    /// grown.
+    std::vector<Run> Visible(int subMesh, const Mat4& objectToClip, const Bounds& declared,
+                             const std::function<ShadowLookups(const Bounds&)>& shadowsOn) const;
 
 private:
     struct Cluster {

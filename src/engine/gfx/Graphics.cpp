@@ -3,6 +3,7 @@
 #include "engine/gfx/DrawContext.h"
 #include "engine/gfx/GpuMesh.h"
 #include "engine/gfx/GraphicsSystem.h"
+#include "engine/gfx/ShadowReach.h"
 #include "engine/platform/Screen.h"
 
 namespace vantrel::Graphics {
@@ -11,9 +12,7 @@ namespace {
 const PropertyId kMainTex = "_MainTex";
 
 void CountDraw(size_t triangleCorners, int instances = 1) {
-    GraphicsStats& stats = DrawContext::Current().stats;
-    ++stats.drawCalls;
-    stats.triangles += static_cast<int64_t>(triangleCorners / 3) * instances;
+    DrawContext::Current().EndDraw(static_cast<int64_t>(triangleCorners / 3) * instances);
 }
 
 /// Feeds the bound vertex array with one matrix an instance, for the length of a draw.
@@ -50,21 +49,34 @@ void DrawIndirect(const DrawCall& call) {
     CountDraw(0);
 }
 
-std::vector<GpuMesh::Range> RangesToDraw(const DrawCall& call) {
-    const GpuMesh& mesh = call.mesh->Gpu();
-    if (!call.cullClusters) return {mesh.Whole(call.subMesh)};
-    const Mat4 objectToClip = DrawContext::Current().ViewProjection() * call.matrix;
-    std::vector<GpuMesh::Range> ranges = mesh.Visible(call.subMesh, objectToClip, call.mesh->LocalBounds());
-    if (call.material->renderQueue > RenderQueue::kLastOpaque) std::ranges::reverse(ranges);
-    return ranges;
+void DrawRange(const GpuMesh& mesh, const GpuMesh::Range& range, int instances = 1) {
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.count), mesh.IndexType(), mesh.IndexOffset(range),
+                            instances);
+    CountDraw(range.count, instances);
 }
 
-void DrawIndexed(const DrawCall& call, int instances) {
+std::vector<GpuMesh::Run> VisibleRuns(const DrawCall& call) {
+    const Mat4 objectToClip = DrawContext::Current().ViewProjection() * call.matrix;
+    const auto shadowsOn = [&](const Bounds& cluster) {
+        return std::min(call.shadows, ShadowReach::NeededFor(cluster.Transformed(call.matrix)));
+    };
+    std::vector<GpuMesh::Run> runs =
+        call.mesh->Gpu().Visible(call.subMesh, objectToClip, call.mesh->LocalBounds(), shadowsOn);
+    if (call.material->renderQueue > RenderQueue::kLastOpaque) std::ranges::reverse(runs);
+    return runs;
+}
+
+void DrawClusters(const DrawCall& call) {
     const GpuMesh& mesh = call.mesh->Gpu();
-    for (const GpuMesh::Range& range : RangesToDraw(call)) {
-        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.count), mesh.IndexType(),
-                                mesh.IndexOffset(range), instances);
-        CountDraw(range.count, instances);
+    std::optional<ShadowLookups> bound;
+    for (const GpuMesh::Run& run : VisibleRuns(call)) {
+        if (std::exchange(bound, run.shadows) != run.shadows) {
+            if (!DrawContext::Current().BeginDraw(call.material, call.pass, &call.properties, call.matrix, false,
+                                                  run.shadows))
+                return;
+            mesh.Bind();
+        }
+        DrawRange(mesh, run);
     }
 }
 
@@ -108,8 +120,9 @@ void Draw(const DrawCall& call) {
     DrawContext& context = DrawContext::Current();
     const bool hasMatrices = !call.instanceMatrices.empty();
     const int instances = hasMatrices ? static_cast<int>(call.instanceMatrices.size()) : call.instanceCount;
-    if (instances < 1 || !HasGeometry(call)) return;
-    if (!context.BeginDraw(call.material, call.pass, &call.properties, call.matrix, hasMatrices)) return;
+    if (instances < 1 || !call.material || !HasGeometry(call)) return;
+    if (call.cullClusters) return DrawClusters(call);
+    if (!context.BeginDraw(call.material, call.pass, &call.properties, call.matrix, hasMatrices, call.shadows)) return;
 
     if (call.mesh) {
         call.mesh->Gpu().Bind();
@@ -120,7 +133,7 @@ void Draw(const DrawCall& call) {
     if (call.indirectArguments) {
         DrawIndirect(call);
     } else if (call.mesh) {
-        DrawIndexed(call, instances);
+        DrawRange(call.mesh->Gpu(), call.mesh->Gpu().Whole(call.subMesh), instances);
     } else {
         glDrawArraysInstanced(GL_TRIANGLES, 0, call.vertexCount, instances);
         CountDraw(static_cast<size_t>(call.vertexCount), instances);

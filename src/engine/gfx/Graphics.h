@@ -8,6 +8,7 @@
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Mesh.h"
 #include "engine/gfx/RenderTexture.h"
+#include "engine/gfx/ShadowLookups.h"
 
 namespace vantrel {
 
@@ -26,8 +27,11 @@ struct DrawCall {
     /// When set, the counts come from this buffer: index count, instance count, first index, base vertex and 0; for a
     /// procedural draw vertex count, instance count, first vertex and 0.
     Handle<ComputeBuffer> indirectArguments;
-    int argumentsOffset = 0;    ///< bytes
-    bool cullClusters = false;  ///< leaves out the parts of a big mesh that the current view does not see
+    int argumentsOffset = 0;  ///< bytes
+    /// For one copy of a mesh: leaves out the parts that the current view does not see, and draws each of the others
+    /// with only the shadow look-ups that can find something there.
+    bool cullClusters = false;
+    ShadowLookups shadows = ShadowLookups::All;  ///< at most
 };
 
 /// A vertex of geometry that is made anew for every draw.

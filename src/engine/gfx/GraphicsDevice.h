@@ -11,6 +11,8 @@ namespace vantrel::GraphicsDevice {
 std::string TypeName();
 /// The driver's own name for the device.
 std::string Name();
+/// Whether the processor does the drawing.
+bool IsSoftware();
 int MaxTextureSize();
 bool SupportsRenderTextureFormat(TextureFormat format);
 

@@ -33,10 +33,18 @@ void Warm(const PipelineStateCollection::State& state) {
     const TemporaryTexture target({3, 3, state.targetFormat, state.depthBits});
     const ViewScope restoreView;
     Graphics::SetRenderTarget(target);
-    Graphics::Draw({.material = material,
-                    .pass = state.pass,
-                    .vertexCount = 3,
-                    .instanceMatrices = std::vector<Mat4>(state.instanced ? 1 : 0)});
+    if (!state.instanced && !program->ReadsShadowMaps()) {
+        // With the vertices that the interface and the particles have, as no scene's warm-up covers those.
+        const std::array<DynamicVertex, 3> corners{};
+        return Graphics::DrawGeometry({.vertices = corners, .material = material, .pass = state.pass});
+    }
+    for (const ShadowLookups shadows : kAllShadowLookups) {
+        Graphics::Draw({.material = material,
+                        .pass = state.pass,
+                        .vertexCount = 3,
+                        .instanceMatrices = std::vector<Mat4>(state.instanced ? 1 : 0),
+                        .shadows = shadows});
+    }
 }
 
 }  // namespace

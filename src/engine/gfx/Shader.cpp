@@ -40,11 +40,17 @@ bool Shader::IsSupported() {
 
 GlProgram* Shader::Program(const Variant& variant) {
     if (variant.pass < 0 || variant.pass >= PassCount()) return nullptr;
+    if (variant.shadows != ShadowLookups::All) {
+        GlProgram* full = Program({variant.pass, variant.keywords, variant.instanced, variant.debugViews});
+        if (!full || !full->ReadsShadowMaps()) return full;
+    }
     const auto [entry, isNew] = programs.try_emplace(variant);
     if (!isNew) return entry->second.get();
     try {
         std::vector<std::string> defines = source->Defines(variant.keywords, variant.instanced);
         if (variant.debugViews) defines.emplace_back(ShaderSource::kDebugViewsDefine);
+        if (variant.shadows < ShadowLookups::All) defines.emplace_back(ShaderSource::kNoMovingShadowsDefine);
+        if (variant.shadows < ShadowLookups::Baked) defines.emplace_back(ShaderSource::kNoBakedShadowsDefine);
         entry->second = std::make_unique<GlProgram>(*source, variant.pass, defines);
     } catch (const ShaderSyntaxError& error) {
         Log::Error("[Shader] \"{}\", pass {}, does not compile: {}", Name(), variant.pass, error.what());

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Object.h"
+#include "engine/gfx/ShadowLookups.h"
 
 namespace vantrel {
 
@@ -21,6 +22,7 @@ public:
         uint32_t keywords = 0;  ///< one bit for each keyword that the shader declares, in their order
         bool instanced = false;
         bool debugViews = false;
+        ShadowLookups shadows = ShadowLookups::All;
 
         auto operator<=>(const Variant&) const = default;
     };

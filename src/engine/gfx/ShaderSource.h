@@ -32,6 +32,8 @@ enum class ShaderStage { Vertex, Fragment, Compute };
 class ShaderSource {
 public:
     static constexpr std::string_view kDebugViewsDefine = "DEBUG_VIEWS";
+    static constexpr std::string_view kNoMovingShadowsDefine = "NO_MOVING_SHADOWS";
+    static constexpr std::string_view kNoBakedShadowsDefine = "NO_BAKED_SHADOWS";
 
     /// A line of GLSL and where it came from.
     struct Line {

@@ -17,7 +17,8 @@ void SkinnedMeshRenderer::Draw(int subMesh, const Handle<Material>& material, in
                     .material = material,
                     .subMesh = std::min(subMesh, posedMesh->SubMeshCount() - 1),
                     .pass = pass,
-                    .properties = properties});
+                    .properties = properties,
+                    .shadows = receiveShadows ? ShadowLookups::All : ShadowLookups::None});
 }
 
 Mat4 SkinnedMeshRenderer::BoneMatrix(size_t bone) const {

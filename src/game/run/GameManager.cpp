@@ -3,6 +3,7 @@
 
 #include "common/EnvironmentUtils.h"
 #include "engine/core/Hooks.h"
+#include "engine/gfx/SceneWarmUp.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Instantiate.h"
@@ -103,6 +104,7 @@ Routine GameManager::StartUp() {
     PlacePersistentBestFlagPole();
     SpawnBirds();
     AddCar();
+    WarmUpScene();
     prevDistanceTravelled = std::numeric_limits<float>::lowest();
     GoToUpgrade();
     startupReady = true;

@@ -8,6 +8,7 @@ enum BloomPass { kPrefilter, kBlurHorizontal, kBlurVertical, kComposite };
 const PropertyId kThreshold = "_Threshold";
 const PropertyId kIntensity = "_Intensity";
 const PropertyId kBloomTex = "_BloomTex";
+constexpr std::string_view kSmoothEdges = "_FXAA";
 
 }  // namespace
 
@@ -18,7 +19,19 @@ void CameraBloom::OnEnable() {
 }
 
 void CameraBloom::OnRenderImage(const Handle<RenderTexture>& source, const Handle<RenderTexture>& destination) {
-    if (!bloomMaterial || intensity <= 0) return Graphics::Blit(source, destination);
+    if (!Glows()) return Graphics::Blit(source, destination);
+    bloomMaterial->SetKeyword(kSmoothEdges, false);
+    Apply(source, destination);
+}
+
+bool CameraBloom::OnRenderSmoothedImage(const Handle<RenderTexture>& source, const Handle<RenderTexture>& destination) {
+    if (!Glows() || bloomShader) return false;
+    bloomMaterial->SetKeyword(kSmoothEdges, true);
+    Apply(source, destination);
+    return true;
+}
+
+void CameraBloom::Apply(const Handle<RenderTexture>& source, const Handle<RenderTexture>& destination) {
     bloomMaterial->SetFloat(kThreshold, threshold);
     bloomMaterial->SetFloat(kIntensity, intensity);
 

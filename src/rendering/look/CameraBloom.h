@@ -13,10 +13,13 @@ public:
     Handle<Shader> bloomShader;  ///< none is "Hidden/Bloom"
 
     void OnRenderImage(const Handle<RenderTexture>& source, const Handle<RenderTexture>& destination) override;
+    bool OnRenderSmoothedImage(const Handle<RenderTexture>& source, const Handle<RenderTexture>& destination) override;
 
 private:
     void OnEnable() override;
     void OnDisable() override { bloomMaterial.Reset(); }
+    bool Glows() const { return bloomMaterial && intensity > 0; }
+    void Apply(const Handle<RenderTexture>& source, const Handle<RenderTexture>& destination);
 
     Owned<Material> bloomMaterial;
 };

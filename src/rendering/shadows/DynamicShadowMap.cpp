@@ -9,7 +9,7 @@
 namespace vantrel {
 namespace {
 
-const ShadowGlobals kGlobals("_DynamicShadow", "");
+const ShadowGlobals kGlobals("_DynamicShadow", "", ShadowLookups::All);
 const StartupHook safeDefaults(DynamicShadowMap::EnsureSafeDefaults);
 
 Handle<DynamicShadowMap> instance;
@@ -70,14 +70,17 @@ void DynamicShadowMap::OnFrame() {
     ShadowPass& pass = *state.pass;
     pass.Aim(center, state.lightForward, shadowDistance, CoveredDepth() / 2, mapResolution);
     CullCasters();
-    if (state.visibleCasters.empty() && ShadowDraws::Within(pass.WorldFrustum()).empty()) return kGlobals.PushIdle();
+    for (const ShadowDraws::Offer& offer : ShadowDraws::Within(pass.WorldFrustum())) {
+        state.visibleBounds.push_back(offer.worldBounds);
+    }
+    if (state.visibleBounds.empty()) return kGlobals.PushIdle();
 
     pass.Begin(state.rt);
     DrawVisibleCasters();
     state.awaitsCamera = !Graphics::IsDrawingEnabled();
     if (!state.awaitsCamera) RenderMap();
-    kGlobals.Push(
-        {pass.WorldToClip(), bias, shadowStrength, shadowDistance + fadeExtension, fadeRange, state.lightForward});
+    kGlobals.Push({pass.WorldToClip(), bias, shadowStrength, shadowDistance + fadeExtension, fadeRange,
+                   state.lightForward, pass.VolumeBehind(state.visibleBounds)});
 }
 
 void DynamicShadowMap::OnCameraPreRender(Camera& /*camera*/) {

@@ -63,6 +63,7 @@ private:
         std::vector<CasterEntry> casters;
         std::unordered_map<ObjectId, size_t> casterIndices;
         std::vector<const CasterEntry*> visibleCasters;
+        std::vector<Bounds> visibleBounds;  ///< of those and of offered draws, world space
         std::map<InstancedDrawKey, InstancedDrawBatch> batches;
         std::vector<InstancedDrawBatch*> activeBatches;  ///< in the order of their first use this frame
     };

@@ -47,12 +47,15 @@ void DynamicShadowMap::CullCasters() {
     }
     const Frustum frustum = state.pass->WorldFrustum();
     state.visibleCasters.clear();
+    state.visibleBounds.clear();
     for (const CasterEntry& entry : state.casters) {
         const MeshRenderer& renderer = *entry.renderer;
         const bool casts = renderer.IsActiveAndEnabled() && renderer.shadowCastingMode != ShadowCastingMode::Off;
-        if (casts && renderer.SharedMesh() && frustum.Intersects(renderer.WorldBounds())) {
-            state.visibleCasters.push_back(&entry);
-        }
+        if (!casts || !renderer.SharedMesh()) continue;
+        const Bounds bounds = renderer.WorldBounds();
+        if (!frustum.Intersects(bounds)) continue;
+        state.visibleCasters.push_back(&entry);
+        state.visibleBounds.push_back(bounds);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "rendering/shadows/ShadowPass.h"
 
 #include "engine/gfx/Environment.h"
+#include "engine/gfx/ShadowReach.h"
 
 namespace vantrel {
 
@@ -46,6 +47,19 @@ Vec3 ShadowPass::Aim(const Vec3& center, const Vec3& lightForward, float halfSid
     return snapped;
 }
 
+Frustum ShadowPass::VolumeBehind(std::span<const Bounds> casters) const {
+    // The view is a box, so moving each side in until it touches a caster crops it. The far side stays.
+    Frustum volume = WorldFrustum();
+    for (Plane& side : std::span(volume.planes).first<5>()) {
+        float gap = kInfinity;
+        for (const Bounds& caster : casters) {
+            gap = std::min(gap, side.SignedDistance(caster.center) - dot(glm::abs(side.normal), caster.extents));
+        }
+        side.distance -= std::max(gap, 0.0f);
+    }
+    return volume;
+}
+
 void ShadowPass::Begin(const Handle<RenderTexture>& target) {
     commands.Clear();
     commands.SetRenderTarget(target);
@@ -53,14 +67,15 @@ void ShadowPass::Begin(const Handle<RenderTexture>& target) {
     commands.SetViewProjection(camera->WorldToCameraMatrix(), camera->ProjectionMatrix());
 }
 
-ShadowGlobals::ShadowGlobals(const std::string& prefix, const std::string& suffix)
+ShadowGlobals::ShadowGlobals(const std::string& prefix, const std::string& suffix, ShadowLookups readBy)
     : map(prefix + "Map" + suffix),
       matrix(prefix + "Matrix" + suffix),
       bias(prefix + "Bias" + suffix),
       strength(prefix + "Strength" + suffix),
       fadeEnd(prefix + "FadeEnd" + suffix),
       fadeInvRange(prefix + "FadeInvRange" + suffix),
-      lightDir("_ShadowFadeLightDir" + suffix) {}
+      lightDir("_ShadowFadeLightDir" + suffix),
+      lookups(readBy) {}
 
 void ShadowGlobals::Push(const Values& values) const {
     PropertyBlock& globals = ShaderGlobals();
@@ -70,11 +85,13 @@ void ShadowGlobals::Push(const Values& values) const {
     globals.SetFloat(fadeEnd, values.fadeEnd);
     globals.SetFloat(fadeInvRange, 1 / std::max(values.fadeRange, 0.0001f));
     globals.SetVector(lightDir, Normalized(values.lightForward));
+    ShadowReach::Set(map, lookups, values.reach);
 }
 
 void ShadowGlobals::PushIdle() const {
     for (const PropertyId id : {strength, fadeEnd, fadeInvRange}) ShaderGlobals().SetFloat(id, 0);
     ShaderGlobals().SetVector(lightDir, kDown);
+    ShadowReach::Clear(map);
 }
 
 }  // namespace vantrel

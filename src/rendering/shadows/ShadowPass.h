@@ -31,6 +31,8 @@ public:
     Vec3 Aim(const Vec3& center, const Vec3& lightForward, float halfSide, float halfDepth, int resolution);
 
     Frustum WorldFrustum() const { return camera->WorldFrustum(); }
+    /// The part of the view that these bounds hide from the sun.
+    Frustum VolumeBehind(std::span<const Bounds> casters) const;
     Mat4 WorldToClip() const { return camera->ProjectionMatrix() * camera->WorldToCameraMatrix(); }
 
     /// Starts the commands afresh with a cleared `target` under the aimed view.
@@ -59,16 +61,20 @@ public:
         float fadeEnd;    ///< m
         float fadeRange;  ///< m
         Vec3 lightForward;
+        Frustum reach;  ///< outside which the map shadows nothing, world space
     };
 
     /// The names are the prefix, a word and the suffix, as in "_StaticShadow" "Bias" "2".
-    ShadowGlobals(const std::string& prefix, const std::string& suffix);
+    ShadowGlobals(const std::string& prefix, const std::string& suffix, ShadowLookups readBy);
 
     void Push(const Values& values) const;
     /// Leaves the receivers unshadowed by this map.
     void PushIdle() const;
 
     const PropertyId map, matrix, bias, strength, fadeEnd, fadeInvRange, lightDir;
+
+private:
+    ShadowLookups lookups;
 };
 
 }  // namespace vantrel

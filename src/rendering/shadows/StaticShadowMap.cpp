@@ -8,7 +8,7 @@ namespace {
 
 struct SlotGlobals : ShadowGlobals {
     explicit SlotGlobals(const std::string& suffix)
-        : ShadowGlobals("_StaticShadow", suffix), debugMode("_StaticShadowDebugMode" + suffix) {}
+        : ShadowGlobals("_StaticShadow", suffix, ShadowLookups::Baked), debugMode("_StaticShadowDebugMode" + suffix) {}
 
     const PropertyId debugMode;
 };
@@ -120,7 +120,8 @@ void StaticShadowMap::PushGlobals() const {
     const Tile& tile = state.tiles[static_cast<size_t>(state.activeTileIndex)];
     ShaderGlobals().SetTexture(slot.map, tile.rt);
     PushDebugMode(staticShadowSlot, debugMode);
-    slot.Push({tile.vp, bias, shadowStrength, worldSize / 2, fadeRange, state.lightForward});
+    slot.Push(
+        {tile.vp, bias, shadowStrength, worldSize / 2, fadeRange, state.lightForward, Frustum::FromMatrix(tile.vp)});
 }
 
 }  // namespace vantrel

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "playtest/CasualPlayer.h"
+
+namespace vantrel {
+
+/// A casual player with a stopwatch: sorts every drawn frame by what the game was doing in it.
+class TimedPlayer : public CasualPlayer {
+public:
+    /// What the frames took since the last look.
+    struct Timings {
+        std::vector<FrameTime> flight;
+        int64_t flightTriangles = 0;  ///< summed over those frames
+        double worstInPlay = 0;       ///< of any frame in which the player sees the level, ms
+        double loading = 0;           ///< the frames that built and started a level, and its first picture; ms
+    };
+
+    TimedPlayer();
+
+    /// Boots on a clock that keeps pace with the wall's, and returns the time until the shop can be used, s.
+    double TimeBoot(const Json& save);
+    Timings TakeTimings() { return std::exchange(timings, {}); }
+
+private:
+    void Record(const FrameTime& frame);
+    void KeepPace(double frameSeconds);
+    bool WasLoadingFrame();
+    double FramePeriod() const { return 1.0 / options.framesPerSecond; }
+
+    Timings timings;
+    std::optional<double> skippedSleep;  ///< while booting: for how long the frame limiter would have slept, s
+    int liveLevels = 0;
+    bool wasStarting = false;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,78 @@
+#include <fmt/core.h>
+
+#include "Measurements.h"
+#include "common/CommandLine.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+using namespace vantrel;
+
+struct Column {
+    const char* key;
+    const char* title;
+    int decimals;
+    std::optional<double> limit;
+};
+
+constexpr std::array<Column, 8> kColumns = {{{"median", "median ms", 1, 14},
+                                             {"p99", "99th % ms", 1, 20},
+                                             {"worst", "worst ms", 1, 50},
+                                             {"logic", "logic ms", 2, 1},
+                                             {"launch", "launch s", 2, 5},
+                                             {"build", "build s", 2, 1.5},
+                                             {"reload", "reload s", 3, 0.15},
+                                             {"triangles", "k triangles", 0}}};
+constexpr Column kPeakMemory{"peak", "Peak memory over the campaign", 0, 350};
+constexpr Column kBinarySize{"size", "The stripped game", 1, 15};
+
+std::string Cell(const Column& column, double value) {
+    return fmt::format("{:.{}f}{}", value, column.decimals, column.limit && value > *column.limit ? " (!)" : "");
+}
+
+void PrintRow(std::string_view head, const std::function<std::string(const Column&)>& cell) {
+    fmt::print("| {:<8} |", head);
+    for (const Column& column : kColumns) fmt::print(" {:>11} |", cell(column));
+    fmt::print("\n");
+}
+
+void PrintHeader() {
+    PrintRow("", [](const Column& column) { return column.title; });
+    PrintRow("---", [](const Column&) { return "---:"; });
+    PrintRow("at most", [](const Column& column) { return column.limit ? Cell(column, *column.limit) : ""; });
+}
+
+void PrintLevel(const LevelEntry& level, const Json& inCampaign) {
+    const Json inFlight = Measurements::Flight(level);
+    PrintRow(level.name, [&](const Column& column) -> std::string {
+        if (!inFlight.contains(column.key) && !inCampaign.contains(column.key)) return "";
+        return Cell(column, std::max(inFlight.value(column.key, 0.0), inCampaign.value(column.key, 0.0)));
+    });
+}
+
+void PrintSize(const Column& column, double megabytes) {
+    fmt::print("\n{}: {} MB (at most {})\n", column.title, Cell(column, megabytes), *column.limit);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string onlyLevel;
+    std::filesystem::path binary;
+    CLI::App app("Measures Vantrel's speed and size against their limits; (!) marks a miss.", "vantrel-budget");
+    app.add_option("--level", onlyLevel, "Fly only this level, and leave out the campaign")->type_name("NAME");
+    app.add_option("--binary", binary, "The stripped game")->check(CLI::ExistingFile);
+
+    return CommandLine::Run(app, argc, argv, [&] {
+        Log::SetPrintThreshold(Log::Severity::Warning);
+        std::vector<LevelEntry> levels = Measurements::ListLevels();
+        std::erase_if(levels, [&](const LevelEntry& level) { return !onlyLevel.empty() && level.name != onlyLevel; });
+        if (levels.empty()) throw std::runtime_error("there is no level named " + onlyLevel);
+
+        const Json campaign = onlyLevel.empty() ? Measurements::Campaign(levels) : Json::object();
+        PrintHeader();
+        for (const LevelEntry& level : levels) PrintLevel(level, campaign.value(level.name, Json::object()));
+        if (campaign.contains(kPeakMemory.key)) PrintSize(kPeakMemory, campaign[kPeakMemory.key]);
+        if (!binary.empty()) PrintSize(kBinarySize, static_cast<double>(std::filesystem::file_size(binary)) / 1e6);
+    });
+}
