@@ -3,8 +3,10 @@
 extern "C" {
 
 /// Software rendering frees large blocks every frame; the default quarantine makes frames four times as slow.
+/// g++ 12's runtime guesses the bounds of a loaded library's thread-local block from its address, and its leak check
+/// crashes when the guess is wrong.
 const char* __asan_default_options() {
-    return "quarantine_size_mb=8";
+    return "quarantine_size_mb=8:intercept_tls_get_addr=0";
 }
 
 const char* __ubsan_default_options() {
