@@ -25,13 +25,17 @@ constexpr size_t kMaxVolumeVertices = 4'000'000;
 static_assert(GPUTerrainHybridScatterer::STRIDE == 24, "The record must match the kernel's.");
 
 /// The kernel's four outputs, which serve every volume of a bake. Slots without a mesh share one that nobody reads.
+///
+/// A buffer counts its own copies in its first record: an append buffer's separate counter would take a storage block
+/// of its own, and a kernel can only count on four.
 class GPUTerrainHybridScatterer::PlacementBuffers {
 public:
     PlacementBuffers(const SourceMeshes& sources, int capacity, ComputeShader& shader, int kernel) {
         for (size_t slot = 0; slot < kMaxPrototypes; ++slot) {
-            if (sources[slot]) buffers[slot] = CreateOwned<ComputeBuffer>(capacity, STRIDE);
+            if (sources[slot]) buffers[slot] = CreateOwned<ComputeBuffer>(kHeaderRecords + capacity, STRIDE);
             shader.SetBuffer(kernel, fmt::format("_SourceBuffer{}", slot), buffers[slot] ? buffers[slot] : discard);
         }
+        Empty();
     }
 
     /// Waits for the GPU, and leaves the buffers empty.
@@ -39,19 +43,31 @@ public:
         Placements placements;
         for (size_t slot = 0; slot < kMaxPrototypes; ++slot) {
             if (!buffers[slot]) continue;
-            placements[slot] = buffers[slot]->GetData<InstanceData>(buffers[slot]->CounterValue());
-            buffers[slot]->SetCounterValue(0);
+            const ComputeBuffer& buffer = *buffers[slot];
+            const uint32_t appended = buffer.GetData<uint32_t>(1).front();
+            std::vector<InstanceData> records = buffer.GetData<InstanceData>(size_t{kHeaderRecords} + appended);
+            placements[slot].assign(records.begin() + kHeaderRecords, records.end());
             // The order of appending differs from run to run.
             std::ranges::sort(placements[slot], {}, [](const InstanceData& copy) {
                 return std::tuple(copy.position.z, copy.position.x, copy.packedRot);
             });
         }
+        Empty();
         return placements;
     }
 
 private:
+    static constexpr int kHeaderRecords = 1;
+
+    void Empty() {
+        const std::array<uint32_t, 1> none{};
+        for (const Owned<ComputeBuffer>& buffer : buffers) {
+            if (buffer) buffer->SetData(none);
+        }
+    }
+
     std::array<Owned<ComputeBuffer>, kMaxPrototypes> buffers;
-    Owned<ComputeBuffer> discard = CreateOwned<ComputeBuffer>(1, STRIDE);
+    Owned<ComputeBuffer> discard = CreateOwned<ComputeBuffer>(kHeaderRecords + 1, STRIDE);
 };
 
 void GPUTerrainHybridScatterer::BakeAllVolumes(const Volumes& volumes) {

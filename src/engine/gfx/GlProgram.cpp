@@ -9,6 +9,10 @@
 namespace vantrel {
 namespace {
 
+/// The least that the graphics standard lets a device offer a program. The software renderer offers more, so a program
+/// that needs more would work here and fail on a phone.
+constexpr size_t kGuaranteedStorageBlocks = 4;
+
 using Value = PropertyBlock::Value;
 
 enum class Scalar { Float, Int, Uint };
@@ -189,6 +193,10 @@ void GlProgram::ReflectStorageBlocks() {
         buffers.push_back({.id = counted ? counted : PropertyId(blockName),
                            .unit = static_cast<GLuint>(all.Get(i, GL_BUFFER_BINDING)),
                            .isCounter = static_cast<bool>(counted)});
+    }
+    if (buffers.size() > kGuaranteedStorageBlocks) {
+        throw ShaderSyntaxError(fmt::format("{} storage blocks, counters included, where devices need only offer {}",
+                                            buffers.size(), kGuaranteedStorageBlocks));
     }
 }
 
