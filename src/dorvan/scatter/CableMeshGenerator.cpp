@@ -14,11 +14,12 @@ constexpr float kMinSegmentLength = 0.01f;  ///< m
 
 void CableMeshGenerator::OnFrame() {
     const bool updates = Time::IsPlaying() ? updateAtRuntime : updateInEditMode;
-    if (updates && lastBuildHash != BuildHash()) GenerateMesh();
+    if (updates && built.lastBuildHash != BuildHash()) GenerateMesh();
 }
 
 void CableMeshGenerator::OnDisable() {
-    if (const auto filter = GetComponent<MeshFilter>()) filter->sharedMesh = built.authoredMesh;
+    if (const auto filter = GetComponent<MeshFilter>(); filter && showsBuiltMesh) filter->sharedMesh = authoredMesh;
+    showsBuiltMesh = false;
     Destroy(built.mesh.Release());
 }
 
@@ -27,7 +28,10 @@ void CableMeshGenerator::SetUp() {
     if (!GetComponent<MeshRenderer>()) object().AddComponent<MeshRenderer>();
     if (!built.mesh) built.mesh = CreateOwned<Mesh>(MeshData(), "ProceduralCable");
     Handle<Mesh>& shown = GetComponent<MeshFilter>()->sharedMesh;
-    if (shown != built.mesh) built.authoredMesh = std::exchange(shown, built.mesh);
+    if (shown == built.mesh) return;
+    if (!showsBuiltMesh) authoredMesh = shown;
+    shown = built.mesh;
+    showsBuiltMesh = true;
 }
 
 int32_t CableMeshGenerator::BuildHash() const {
@@ -46,7 +50,7 @@ void CableMeshGenerator::GenerateMesh() {
     } else {
         built.mesh->Edit([this](MeshData& tube) { WriteTube(tube); });
     }
-    lastBuildHash = BuildHash();
+    built.lastBuildHash = BuildHash();
 }
 
 void CableMeshGenerator::TraceCurve() {

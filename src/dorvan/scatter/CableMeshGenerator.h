@@ -31,14 +31,14 @@ private:
     struct Buffers {
         std::vector<Vec3> curvePoints;  ///< local space
         Owned<Mesh> mesh;
-        Handle<Mesh> authoredMesh;
+        std::optional<int32_t> lastBuildHash;  ///< none while a rebuild is due
     };
 
     bool RunsOutsidePlayMode() const override { return true; }
     void OnEnable() override { GenerateMesh(); }
     void OnFrame() override;
     void OnDisable() override;
-    void OnEdited() override { lastBuildHash.reset(); }
+    void OnEdited() override { built.lastBuildHash.reset(); }
 
     void SetUp();
     int32_t BuildHash() const;
@@ -46,7 +46,10 @@ private:
     void WriteTube(MeshData& tube) const;
 
     Transient<Buffers> built;
-    std::optional<int32_t> lastBuildHash;  ///< none while a rebuild is due
+    /// What the filter showed before. Both are copied with the component: a copy of a cable that is enabled shows the
+    /// original's mesh, which is not the one to give back.
+    Handle<Mesh> authoredMesh;
+    bool showsBuiltMesh = false;
 };
 
 }  // namespace vantrel::Dorvan

@@ -66,11 +66,11 @@ void GPUTerrainRendererCombiner::OnDisable() {
 }
 
 void GPUTerrainRendererCombiner::CombineNow() {
-    if (isCombining) return;
-    const RaisedFlag busy(isCombining);
+    if (progress.isCombining) return;
+    const RaisedFlag busy(progress.isCombining);
     ReleaseCombinedOutput();
     Combine();
-    hasCombined = true;
+    progress.hasCombined = true;
 }
 
 void GPUTerrainRendererCombiner::Combine() {
@@ -182,7 +182,19 @@ void GPUTerrainRendererCombiner::ReleaseCombinedOutput() {
     }
     Destroy(std::exchange(output.root, nullptr));
     GPUTerrainRendererCombinerCache::DestroyUnlessManaged(output.mesh);
-    hasCombined = false;
+    progress.hasCombined = false;
+}
+
+void GPUTerrainRendererCombiner::ForgetCopiedOutput() {
+    // Only a copy of a combiner that was combined wakes with output. The mesh stays the original's.
+    for (const Handle<MeshRenderer>& source : std::exchange(output.disabledSources, {})) {
+        if (source && source->transform().IsChildOf(transform())) source->SetEnabled(true);
+    }
+    if (output.root && output.root->transform().IsChildOf(transform())) {
+        output.root->SetActive(false);
+        Destroy(output.root);
+    }
+    output = {};
 }
 
 }  // namespace vantrel::Dorvan

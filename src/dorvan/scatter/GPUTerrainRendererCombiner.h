@@ -26,9 +26,9 @@ public:
     /// Replaces the merged renderer by one from the cache, or else by a fresh one. Ignored while it is running.
     void CombineNow();
 
-    bool IsReady() const { return !isCombining; }
+    bool IsReady() const { return !progress.isCombining; }
     /// The last `CombineNow` ran to its end, whatever came of it.
-    bool HasCombined() const { return hasCombined; }
+    bool HasCombined() const { return progress.hasCombined; }
     Handle<MeshRenderer> CombinedRenderer() const;
 
     /// Whether the vertices that the instances use, counted for each anew, fit 16-bit indices.
@@ -46,8 +46,13 @@ private:
         Handle<Mesh> mesh;
         std::vector<Handle<MeshRenderer>> disabledSources;
     };
+    struct Progress {
+        bool isCombining = false;
+        bool hasCombined = false;
+    };
 
     bool RunsOutsidePlayMode() const override { return true; }
+    void OnWake() override { ForgetCopiedOutput(); }
     void OnDisable() override;
     void OnDestroy() override { ReleaseCombinedOutput(); }
 
@@ -61,10 +66,12 @@ private:
     void Present(const RendererCombinerEntry& merged, const Handle<MeshRenderer>& firstRenderer);
     void DisableSources();
     void ReleaseCombinedOutput();
+    void ForgetCopiedOutput();
 
-    bool isCombining = false;
-    bool hasCombined = false;
-    Transient<Output> output;
+    Transient<Progress> progress;
+    /// Copied with the component, so that a copy of a combined one finds what it has to undo: the merged child and
+    /// the switched-off sources that were copied with it.
+    Output output;
     Transient<DerivedMeshes> derivedMeshes;
 };
 

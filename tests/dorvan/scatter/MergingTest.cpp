@@ -4,6 +4,7 @@
 #include "dorvan/scatter/ScatterTest.h"
 #include "dorvan/scatter/ZSlices.h"
 #include "engine/gfx/Texture.h"
+#include "engine/scene/Instantiate.h"
 
 namespace vantrel::Dorvan {
 namespace {
@@ -184,6 +185,31 @@ TEST_F(MergingTest, TheCombinerGroupsByMaterialAdoptsOnAReloadAndRestoresWhatItS
     EXPECT_FALSE(combiner->inputRenderers[3]->IsEnabled());
 }
 
+TEST_F(MergingTest, ACopyOfACombinedCombinerStartsAfreshAndLeavesTheOriginalAlone) {
+    Build([&] {
+        AddCombiner();
+        AddProp(1, SceneryMaterial());
+        combiner->inputRenderers[0]->transform().SetParent(&combiner->transform());
+    });
+    const Handle<MeshRenderer> merged = combiner->CombinedRenderer();
+    ASSERT_TRUE(merged);
+    const auto copy = Instantiate(combiner);
+    Step();
+    EXPECT_FALSE(copy->HasCombined());
+    EXPECT_TRUE(copy->IsReady());
+    EXPECT_FALSE(copy->transform().Find(copy->combinedObjectName));
+    EXPECT_TRUE(copy->inputRenderers[0]->IsEnabled());
+
+    copy->CombineNow();
+    EXPECT_TRUE(copy->CombinedRenderer());
+    EXPECT_FALSE(copy->inputRenderers[0]->IsEnabled());
+    copy->SetEnabled(false);
+    EXPECT_TRUE(copy->inputRenderers[0]->IsEnabled());
+    EXPECT_EQ(combiner->CombinedRenderer(), merged);
+    EXPECT_TRUE(merged->SharedMesh());
+    EXPECT_FALSE(combiner->inputRenderers[0]->IsEnabled());
+}
+
 TEST_F(MergingTest, TheCombinerDoesNotAdoptMaterialsThatDiedWithTheirScene) {
     for (int load = 0; load < 2; ++load) {
         Build([&] {
@@ -245,6 +271,29 @@ TEST_F(CableTest, SagsFacesOutwardsAndIsRebuiltOnlyWhenSomethingMoves) {
     cable->SetEnabled(false);
     Step();
     EXPECT_FALSE(mesh);
+}
+
+TEST_F(CableTest, ACopyOfALiveCableBuildsItsOwnMeshAndGivesBackTheAuthoredOne) {
+    const Handle<Transform> to = &SceneObject::Create("To")->transform();
+    to->SetPosition({0, 0, 2});
+    const Handle<Mesh> authored =
+        Resources::Shared<Mesh>("Authored", [] { return Create<Mesh>(MeshData(), "Authored"); });
+    const auto cable = Spawn<CableMeshGenerator>("Cable", [&](CableMeshGenerator& generator) {
+        generator.object().AddComponent<MeshFilter>()->sharedMesh = authored;
+        generator.cablePoints = {Handle(&generator.transform()), to};
+    });
+    const auto copy = Instantiate(cable);
+    const auto shown = [](const Handle<CableMeshGenerator>& generator) {
+        return generator->GetComponent<MeshFilter>()->sharedMesh;
+    };
+    EXPECT_NE(shown(copy), shown(cable));
+    EXPECT_NE(shown(copy), authored);
+    EXPECT_GT(shown(copy)->VertexCount(), 0);
+
+    cable->SetEnabled(false);
+    copy->SetEnabled(false);
+    EXPECT_EQ(shown(cable), authored);
+    EXPECT_EQ(shown(copy), authored);
 }
 
 }  // namespace
