@@ -12,11 +12,24 @@ void GPUTerrainHybridScatterer::OnEdited() {
     prototypes.resize(SlotCount());
     for (ScatterPrototype& prototype : prototypes) prototype.cachedMesh = nullptr;
     derivedMeshes.Release();
-    if (generator) {
-        generator->OnGenerationComplete.RemoveAll(this);
+    UnsubscribeEvents();
+    SubscribeEvents();
+    Refresh();
+}
+
+void GPUTerrainHybridScatterer::OnDisable() {
+    UnsubscribeEvents();
+    ReleaseEverything();
+}
+
+void GPUTerrainHybridScatterer::SubscribeEvents() {
+    if (!Time::IsPlaying() && generator) {
         generator->OnGenerationComplete.Add(this, &GPUTerrainHybridScatterer::OnExternalChange);
     }
-    Refresh();
+}
+
+void GPUTerrainHybridScatterer::UnsubscribeEvents() {
+    if (!Time::IsPlaying() && generator) generator->OnGenerationComplete.RemoveAll(this);
 }
 
 void GPUTerrainHybridScatterer::OnExternalChange(DirtyType flags) {

@@ -86,10 +86,13 @@ private:
 
     bool RunsOutsidePlayMode() const override { return true; }
     void OnEnable() override { FindGenerator(); }
-    void OnDisable() override { ReleaseEverything(); }
+    void OnDisable() override;
     void OnDestroy() override { ReleaseEverything(); }
     void OnEdited() override;
     void OnExternalChange(DirtyType flags);
+    /// Outside play mode only, and with a generator: follow its regenerations.
+    void SubscribeEvents();
+    void UnsubscribeEvents();
 
     void FindGenerator();
     size_t SlotCount() const { return std::min(prototypes.size(), kMaxPrototypes); }

@@ -64,10 +64,11 @@ void GPUTerrainPathScatterer::GenerateInternal() {
             Name());
     }
     if (TryAdoptFromCache()) return;
+    // What an earlier generation placed goes even when this one cannot place anything.
+    Clear();
     const auto surface = generator->GetComponent<GPUTerrainSurfaceQuery>();
     if (!surface) return Log::Warning("Missing GPUTerrainSurfaceQuery");
 
-    Clear();
     for (int index = 0; index < pathContainer->PathCount(); ++index) {
         const auto path = pathContainer->GetVertexPath(index);
         if (path && path->NumPoints() >= 2) SpawnAlong(*path, *surface);

@@ -1,5 +1,6 @@
 #include "dorvan/scatter/Consolidation.h"
 #include "dorvan/scatter/ScatterTest.h"
+#include "dorvan/terrain/GPUTerrainSurfaceQuery.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/physics/Physics.h"
 
@@ -176,6 +177,31 @@ TEST_F(PathScattererAuthoringTest, CopiesStayObjectsAndFollowTheTerrainAndThePat
     EXPECT_THAT(fence->transform().Children().back()->Position(), IsNear(Vec3(5, 2, 48), 0.02f));
     fence->pathContainer->SetBezierPath(BezierPath(std::vector<Vec3>{kZero, {7, 0, 0}}));
     EXPECT_THAT(fence->transform().Children(), SizeIs(2));
+
+    DestroyImmediate(rig.generator->GetComponent<GPUTerrainSurfaceQuery>());
+    fence->pathContainer->SetBezierPath(BezierPath(std::vector<Vec3>{kZero, {0, 0, 7}}));
+    EXPECT_THAT(TakeProblems(), ElementsAre("Missing GPUTerrainSurfaceQuery"));
+    EXPECT_THAT(fence->transform().Children(), IsEmpty());
+}
+
+using HybridScattererAuthoringTest = PathScattererAuthoringTest;
+
+TEST_F(HybridScattererAuthoringTest, AnEditFollowsTheGeneratorUntilTheScattererIsDisabled) {
+    Load([&] {
+        AddStamp(Level(0));
+        AddWoods();
+    });
+    const auto changedOnRegeneration = [&] {
+        woods->lastChangeTime = -1;
+        rig.generator->ForceGenerate();
+        return woods->lastChangeTime >= 0;
+    };
+    EXPECT_FALSE(changedOnRegeneration());
+    woods->NotifyEdited();
+    woods->NotifyEdited();
+    EXPECT_TRUE(changedOnRegeneration());
+    woods->SetEnabled(false);
+    EXPECT_FALSE(changedOnRegeneration());
 }
 
 TEST_F(ConsolidationTest, AReloadPlacesAndMergesNothingUntilASettingOrTheLevelChanges) {
