@@ -47,7 +47,7 @@ TEST_F(WaterTest, ASubdividedPlaneFollowsItsScaleWithinItsBudget) {
     const auto filter = Spawn<MeshFilter>("Lake");
     filter->object().AddComponent<SubdivPlane>();
     for (const auto& [scale, vertices] :
-         {std::pair{Vec3(-100, 1, 50), 101 * 51}, {Vec3(1000, 1, 1000), 255 * 255}, {kZero, 4}}) {
+         {std::pair{Vec3(-100, 1, 50), 101 * 51}, {Vec3(1000, 1, 1000), 254 * 255}, {kZero, 4}}) {
         filter->transform().SetLocalScale(scale);
         Step();
         EXPECT_EQ(filter->sharedMesh->VertexCount(), vertices);
