@@ -9,6 +9,7 @@ namespace vantrel {
 namespace {
 
 using SceneryTest = EngineTest;
+using testing::HasSubstr;
 
 Handle<Bird> BirdTemplate() {
     return Resources::Shared<Bird>("Bird", [] {
@@ -71,6 +72,31 @@ TEST_F(SceneryTest, TheBeltTicksAtItsOwnRateAndDropsABacklog) {
     EXPECT_NEAR(SignedAngle(start, rock.Position(), kForward), 2, 0.02);
     Step(1, 0.01);
     EXPECT_NEAR(SignedAngle(start, rock.Position(), kForward), 3, 0.02);
+}
+
+TEST_F(SceneryTest, WhatIsMissingIsLoggedOrLeftOutAndTheRestCarriesOn) {
+    Spawn<BirdFlock>("Flock", [](BirdFlock& authored) { authored.spawnOnStart = true; });
+    const auto wingless = Spawn<Bird>("Bird", [](Bird& authored) {
+        authored.object().AddComponent<SphereCollider>([](SphereCollider& trigger) {
+            trigger.SetTrigger(true);
+            trigger.SetRadius(6);
+        });
+    });
+    const auto belt = Spawn<AsteroidBelt>("Belt", [](AsteroidBelt& authored) {
+        authored.asteroidPrefabs = {SceneObject::Create("Rock"), nullptr};
+        authored.asteroidCount = 20;
+    });
+    Step();
+    Spawn<Rigidbody>("Intruder")->object().AddComponent<SphereCollider>();
+    StepSeconds(0.5);
+    EXPECT_TRUE(wingless->hasFlown);
+    EXPECT_GT(Length(wingless->transform().Position()), 0.5f);
+    const size_t rocks = belt->transform().Find("Asteroid_Container")->Children().size();
+    EXPECT_GT(rocks, 0U);
+    EXPECT_LT(rocks, 20U);
+    EXPECT_THAT(TakeProblems(),
+                testing::UnorderedElementsAre("[BirdFlock] 'Flock' has no bird template; no birds are spawned.",
+                                              HasSubstr("[AsteroidBelt] 'Belt' drew an empty template slot for ")));
 }
 
 }  // namespace

@@ -19,15 +19,29 @@ void AsteroidBelt::OnStart() {
 void AsteroidBelt::SpawnAsteroids() {
     const Handle<Transform> container = &SceneObject::Create("Asteroid_Container", &transform())->transform();
     asteroids.clear();
-    for (int index = 0; index < asteroidCount; ++index) asteroids.push_back(SpawnAsteroid(index, container));
+    int missing = 0;
+    for (int index = 0; index < asteroidCount; ++index) {
+        if (std::optional<AsteroidData> asteroid = SpawnAsteroid(index, container)) {
+            asteroids.push_back(*asteroid);
+        } else {
+            ++missing;
+        }
+    }
+    if (missing > 0) {
+        Log::Warning("[AsteroidBelt] '{}' drew an empty template slot for {} of its {} asteroids, which are left out.",
+                     Name(), missing, asteroidCount);
+    }
     RebuildStepCache(TickLength());
     ApplyAsteroidTransforms();
     isInitialized = true;
 }
 
-AsteroidBelt::AsteroidData AsteroidBelt::SpawnAsteroid(int index, const Handle<Transform>& container) const {
-    const auto copy =
-        Instantiate(asteroidPrefabs.at(Random::Range(0, static_cast<int>(asteroidPrefabs.size()))), container);
+std::optional<AsteroidBelt::AsteroidData> AsteroidBelt::SpawnAsteroid(int index,
+                                                                      const Handle<Transform>& container) const {
+    const Handle<SceneObject>& drawn =
+        asteroidPrefabs[static_cast<size_t>(Random::Range(0, static_cast<int>(asteroidPrefabs.size())))];
+    if (!drawn) return std::nullopt;
+    const auto copy = Instantiate(drawn, container);
     copy->SetName(fmt::format("Asteroid_{}", index));
     for (const auto& body : copy->GetComponentsInChildren<Rigidbody>(true)) Destroy(body);
 
@@ -58,6 +72,7 @@ void AsteroidBelt::RebuildStepCache(float step) {
 
 void AsteroidBelt::ApplyAsteroidTransforms() {
     for (const AsteroidData& asteroid : asteroids) {
+        if (!asteroid.transform) continue;  // destroyed by someone else
         asteroid.transform->SetLocalPosition({asteroid.orbitDir * asteroid.radius, asteroid.zOffset});
         asteroid.transform->SetLocalRotation(asteroid.currentOrbitRotation * asteroid.currentSelfRotation);
     }

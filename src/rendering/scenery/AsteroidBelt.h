@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -52,7 +53,8 @@ private:
     void OnDrawAids(bool selected) override;
 
     float TickLength() const { return 1 / std::max(updateRateHz, 1.0f); }
-    AsteroidData SpawnAsteroid(int index, const Handle<Transform>& container) const;
+    /// None when the drawn template is missing.
+    std::optional<AsteroidData> SpawnAsteroid(int index, const Handle<Transform>& container) const;
 
     std::vector<AsteroidData> asteroids;
     bool isInitialized = false;

@@ -27,8 +27,9 @@ void Bird::OnTriggerEnter(Collider& other) {
 }
 
 void Bird::ShowWings(bool shown) {
-    leftWing->SetActive(shown);
-    rightWing->SetActive(shown);
+    for (const Handle<SceneObject>& wing : {leftWing, rightWing}) {
+        if (wing) wing->SetActive(shown);
+    }
 }
 
 void Bird::OnFrame() {
@@ -42,8 +43,8 @@ void Bird::OnFrame() {
 void Bird::Flap() {
     const float stroke = Evaluate(Ease::InOutQuad, PingPong((Time::Now() - startTime) / flapPeriod, 1));
     const float angle = Lerp(minWingAngle, maxWingAngle, stroke);
-    leftWing->transform().SetLocalRotation(Euler(0, 0, angle));
-    rightWing->transform().SetLocalRotation(Euler(0, 0, -angle));
+    if (leftWing) leftWing->transform().SetLocalRotation(Euler(0, 0, angle));
+    if (rightWing) rightWing->transform().SetLocalRotation(Euler(0, 0, -angle));
     if (!bodyMeshFilter) return;
     Transform& body = bodyMeshFilter->transform();
     body.SetLocalScale({body.LocalScale().x, 1 + stroke * squashFactor, body.LocalScale().z});

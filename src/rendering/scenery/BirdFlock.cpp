@@ -20,6 +20,7 @@ void BirdFlock::OnStart() {
 
 void BirdFlock::Spawn() {
     if (std::exchange(hasSpawned, true)) return;
+    if (!birdPrefab) return Log::Warning("[BirdFlock] '{}' has no bird template; no birds are spawned.", Name());
     for (int attempts = Random::Range(0, maxCount); attempts > 0; --attempts) {
         const Vec3 offset = Random::InsideUnitSphere() * Vec3(1, 0, 1) * (2 * radius);
         const auto ground = Physics::Raycast({transform().Position() + offset, kDown}, kMaxDrop, raycastMask);
