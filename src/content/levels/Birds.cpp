@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "rendering/scenery/Bird.h"
 #include "rendering/scenery/BirdFlock.h"
+#include "rendering/shadows/DynamicShadowCaster.h"
 
 namespace vantrel {
 namespace {
@@ -46,6 +47,8 @@ Handle<SceneObject> BirdTemplate(Color body, Color wings) {
     const auto alarm = root->AddComponent<SphereCollider>();
     alarm->SetRadius(kAlarmDistance);
     alarm->SetTrigger(true);
+    // The wings are hidden until take-off; they cast from then on.
+    root->AddComponent<DynamicShadowCaster>()->includeChildren = true;
 
     const auto bird = root->AddComponent<Bird>();
     bird->bodyMeshFilter =
