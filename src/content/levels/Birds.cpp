@@ -36,7 +36,7 @@ void DrawWing(const ModelBuilder& pen, Color wings, float side) {
 }
 
 Handle<SceneObject> AddPart(const Handle<SceneObject>& bird, const Model& model, const Vec3& position) {
-    const auto part = SceneObject::Create(model.name, bird);
+    const auto part = SceneObject::Create(model.ObjectName(), bird);
     part->transform().SetLocalPosition(position);
     MeshRenderer::AddTo(*part, model.SharedMesh(), Model::SharedMaterial());
     return part;
