@@ -150,5 +150,19 @@ TEST_F(ProgressionTest, ARunThatIsGivenUpDuringThePullStillLeadsToARetry) {
     Retry();
 }
 
+TEST_F(ProgressionTest, ARunEndedFromTheShopByADebugKeyLeavesTheShopAndLeadsOn) {
+    for (const Key key : {Key::F, Key::L}) {
+        Boot();
+        Observe(game->PressKey(key));
+        StepSeconds(1);
+        EXPECT_EQ(state["state"], key == Key::F ? "Failed" : "Completed");
+        EXPECT_FALSE(Shows("UpgradeScreen"));
+        EXPECT_FALSE(CanPress("UpgradeScreen/Play"));
+        Continue();
+        EXPECT_EQ(Player("levelIndex"), key == Key::F ? 0 : 1);
+        Quit();
+    }
+}
+
 }  // namespace
 }  // namespace vantrel

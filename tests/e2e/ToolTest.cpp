@@ -38,6 +38,8 @@ TEST_F(ToolTest, EveryLevelExportsItsRoadFacingUp) {
 
         const GlbFile glb(Files::Read(bundle / "mesh.glb"));
         EXPECT_THAT(glb.NodeNames(), IsSupersetOf({"Road", "StartGantry", "FinishArch"}));
+        // Objects go by what they show, not by the colours and sizes that tell their meshes apart.
+        EXPECT_THAT(glb.NodeNames(), Each(Not(ContainsRegex("[./]"))));
         const Bounds road = Bounds::Around(glb.Vectors("Road"));
         EXPECT_TRUE(road.Contains(kZero));
         EXPECT_LT(road.Min().z, Bounds::Around(glb.Vectors("FinishArch")).Min().z);

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "rendering/scenery/Bird.h"
 #include "rendering/scenery/BirdFlock.h"
+#include "rendering/shadows/DynamicShadowCaster.h"
 
 namespace vantrel {
 namespace {
@@ -35,7 +36,7 @@ void DrawWing(const ModelBuilder& pen, Color wings, float side) {
 }
 
 Handle<SceneObject> AddPart(const Handle<SceneObject>& bird, const Model& model, const Vec3& position) {
-    const auto part = SceneObject::Create(model.name, bird);
+    const auto part = SceneObject::Create(model.ObjectName(), bird);
     part->transform().SetLocalPosition(position);
     MeshRenderer::AddTo(*part, model.SharedMesh(), Model::SharedMaterial());
     return part;
@@ -46,6 +47,8 @@ Handle<SceneObject> BirdTemplate(Color body, Color wings) {
     const auto alarm = root->AddComponent<SphereCollider>();
     alarm->SetRadius(kAlarmDistance);
     alarm->SetTrigger(true);
+    // The wings are hidden until take-off; they cast from then on.
+    root->AddComponent<DynamicShadowCaster>()->includeChildren = true;
 
     const auto bird = root->AddComponent<Bird>();
     bird->bodyMeshFilter =

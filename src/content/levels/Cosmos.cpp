@@ -54,7 +54,7 @@ void Firmament::operator()(LevelScene& scene) const {
     const auto material = Create<Material>("Space/Distant", "DistantBody");
     for (const Body& body : bodies) {
         const Quat sightLine = Euler(-body.elevation, body.bearing, 0);
-        const auto object = SceneObject::Create(body.model.name, dome);
+        const auto object = SceneObject::Create(body.model.ObjectName(), dome);
         object->transform().SetPositionAndRotation(sightLine * kForward * distance, sightLine * Euler(body.tilt));
         object->transform().SetLocalScale(Vec3(distance * std::sin(body.radius * kDegToRad)));
         object->AddComponent<Spinner>()->speed = turnSpeed;

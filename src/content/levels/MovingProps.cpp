@@ -13,7 +13,8 @@ void MovingProps::operator()(LevelScene& scene) const {
     for (const MovingProp& prop : props) {
         Vec3 position = scene.RoadPoint(prop.z, prop.x);
         position.y = level.value_or(position.y) + prop.height;
-        const auto object = scene.Add(prop.model.name, position, scene.RoadHeading(prop.z) * Euler(prop.angles));
+        const auto object =
+            scene.Add(prop.model.ObjectName(), position, scene.RoadHeading(prop.z) * Euler(prop.angles));
         object->SetLayer(kBackdropLayer);
         object->transform().SetLocalScale(Vec3(prop.scale));
         MeshRenderer::AddTo(*object, prop.model.SharedMesh(), Model::SharedMaterial())->receiveShadows = false;

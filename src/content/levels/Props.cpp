@@ -14,10 +14,10 @@ Handle<SceneObject> Prop::Place(const LevelScene& scene) const {
     const Quat heading = scene.RoadHeading(z) * Euler(0, yaw, 0);
     Handle<SceneObject> object;
     if (footing == Footing::Ground) {
-        object = scene.AddOnGround(model.name, z, x, SignedAngle(kForward, heading * kForward, kUp));
+        object = scene.AddOnGround(model.ObjectName(), z, x, SignedAngle(kForward, heading * kForward, kUp));
         object->GetComponent<Dorvan::GPUTerrainObjectPlacer>()->heightOffset = lift;
     } else {
-        object = scene.Add(model.name, scene.RoadPoint(z, x, lift), heading);
+        object = scene.Add(model.ObjectName(), scene.RoadPoint(z, x, lift), heading);
     }
     object->transform().SetLocalScale(Vec3(scale));
     if (solid) object->AddComponent<MeshCollider>()->SetSharedMesh(model.SharedMesh());
@@ -37,7 +37,7 @@ void Props::operator()(LevelScene& scene) const {
 }
 
 void WindMachine::operator()(LevelScene& scene) const {
-    const auto object = SceneObject::Create(rotor.name, tower.AddTo(scene));
+    const auto object = SceneObject::Create(rotor.ObjectName(), tower.AddTo(scene));
     object->transform().SetLocalPosition(hub);
     MeshRenderer::AddTo(*object, rotor.SharedMesh(), Model::SharedMaterial());
     const auto spinner = object->AddComponent<Spinner>();

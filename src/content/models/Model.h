@@ -14,13 +14,18 @@ class Material;
 struct Model {
     std::string name;  ///< models of one name share one mesh
     std::function<void(const ModelBuilder&)> draw;
+    std::string kind;  ///< the name without its colours and numbers
 
     /// The model that `draw(pen, traits...)` draws, named after its kind and those colours and numbers.
     template <class Draw, class... Traits>
     static Model Of(std::string kind, Draw draw, Traits... traits) {
-        ((kind += "." + Label(traits)), ...);
-        return {std::move(kind), [=](const ModelBuilder& pen) { draw(pen, traits...); }};
+        std::string name = kind;
+        ((name += "." + Label(traits)), ...);
+        return {std::move(name), [=](const ModelBuilder& pen) { draw(pen, traits...); }, std::move(kind)};
     }
+
+    /// What the objects that show it are called, in the scene and in an exported bundle.
+    const std::string& ObjectName() const { return kind.empty() ? name : kind; }
 
     Handle<Mesh> SharedMesh() const;
     /// The matt material that shows a model in its own colours.

@@ -119,8 +119,14 @@ Exporter::Entries Exporter::CollectMeshEntries(const CpuCaches& maps, const Expo
                                                const MaterialTagResolver& tags) const {
     Entries entries;
     if (!maps.height) return entries;
-    for (const auto& pass : ExportedMeshPasses()) entries.push_back(BuildMeshEntry(*pass, maps, area, tags));
-    CollectAdditionalObjectEntries(entries, area, tags);
+    // Until the list reaches the caller's scope, the meshes built so far are this call's to release.
+    try {
+        for (const auto& pass : ExportedMeshPasses()) entries.push_back(BuildMeshEntry(*pass, maps, area, tags));
+        CollectAdditionalObjectEntries(entries, area, tags);
+    } catch (...) {
+        ReleaseMeshEntries(entries);
+        throw;
+    }
     return entries;
 }
 

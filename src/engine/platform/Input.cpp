@@ -17,6 +17,7 @@ using KeySet = std::bitset<static_cast<size_t>(Key::Escape) + 1>;
 struct Snapshot {
     KeySet held, pressed;
     std::vector<PointerInput> pointers;
+    int fingersLanded = 0;  ///< also those that the multi-touch switch ignores
 };
 
 struct InputState {
@@ -55,6 +56,10 @@ std::span<const PointerInput> Input::Pointers() {
     return state.current.pointers;
 }
 
+int Input::FingersLanded() {
+    return state.current.fingersLanded;
+}
+
 void Input::SetMultiTouchEnabled(bool enabled) {
     state.multiTouch = enabled;
 }
@@ -70,7 +75,9 @@ void Input::PushPointer(const PointerInput& pointer) {
     std::vector<PointerInput>& touching = state.touching;
     const auto known = std::ranges::find(touching, pointer.id, &PointerInput::id);
     if (pointer.phase == PointerPhase::Down) {
-        if (known != touching.end() || (!state.multiTouch && !touching.empty())) return;
+        if (known != touching.end()) return;
+        ++state.pending.fingersLanded;
+        if (!state.multiTouch && !touching.empty()) return;
         touching.push_back(pointer);
     } else if (known == touching.end()) {
         return;

@@ -37,6 +37,9 @@ public:
     /// This frame's pointer changes, oldest first. Valid until the next frame begins.
     static std::span<const PointerInput> Pointers();
 
+    /// How many fingers touched down since the previous frame, counting those that the multi-touch switch ignores.
+    static int FingersLanded();
+
     /// While off, a finger that lands while another is down is ignored until it lifts.
     static void SetMultiTouchEnabled(bool enabled);
 

@@ -33,6 +33,16 @@ void Hide(float duration = Viewport::kDefaultDuration) {
     (Viewport::GetViewport<Screens>()->Hide(duration), ...);
 }
 
+/// A run may end before it was launched (given up during the pull, or by a debug key in the shop or at the
+/// slingshot). The screens of those states make way for the end of the run, which the distance screen leads.
+void LeaveUnlaunchedRun(GameState from) {
+    if (from != GameState::Upgrade && from != GameState::MajorUpgrade && from != GameState::Slingshot &&
+        from != GameState::Aiming)
+        return;
+    Hide<UpgradeScreen, CoinsScreen, MajorUpgradeScreen, SlingshotScreen>();
+    Show<DistanceScreen>();
+}
+
 }  // namespace
 
 void GameUIManager::Init() {
@@ -76,12 +86,12 @@ void GameUIManager::OnGameStateChanged(GameState from, GameState to) {
             break;
         case GameState::Completed:
             Hide<AimInputScreen>();
+            LeaveUnlaunchedRun(from);
             StartRoutine(HandleWin());
             break;
         case GameState::Failed:
             Hide<AimInputScreen, FlightScreen>();
-            // A run that is given up during the pull has no other control left that leads on.
-            if (from == GameState::Aiming) Show<DistanceScreen>();
+            LeaveUnlaunchedRun(from);
             if (GameManager::Instance()->isNewBest) Show<ConfettiScreen>();
             break;
     }

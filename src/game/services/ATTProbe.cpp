@@ -31,13 +31,12 @@ void ATTProbe::OnFrame() {
 void ATTProbe::AnswerTouches() {
     const Vec2 screen = Screen::Size();
     const Rect box{kMargin, screen.y - kMargin - kBoxHeight, screen.x - 2 * kMargin, kBoxHeight};
-    int began = 0;
     for (const PointerInput& pointer : Input::Pointers()) {
-        if (pointer.phase != PointerPhase::Down) continue;
-        ++began;
-        if (visible && box.Contains(pointer.position)) Application::OpenUrl("app-settings:");
+        if (visible && pointer.phase == PointerPhase::Down && box.Contains(pointer.position))
+            Application::OpenUrl("app-settings:");
     }
-    if (began >= kFingersToToggle) visible = !visible;
+    // The game lets only one finger through, so the probe counts every finger that landed.
+    if (Input::FingersLanded() >= kFingersToToggle) visible = !visible;
 }
 
 void ATTProbe::Draw() const {

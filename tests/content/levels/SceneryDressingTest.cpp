@@ -1,3 +1,4 @@
+#include "content/levels/Birds.h"
 #include "content/levels/LevelBuilder.h"
 #include "content/levels/PropGroup.h"
 #include "content/levels/Scatter.h"
@@ -6,6 +7,9 @@
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/physics/Collider.h"
+#include "rendering/scenery/Bird.h"
+#include "rendering/scenery/BirdFlock.h"
+#include "rendering/shadows/DynamicShadowCaster.h"
 #include "rendering/shadows/StaticShadowMap.h"
 #include "support/EngineTest.h"
 #include "support/Screenshot.h"
@@ -132,6 +136,28 @@ TEST_F(SceneryDressingTest, ScatterDarkensTheGroundOnlyIfItCastsShadows) {
         return green / static_cast<float>(view.Height());
     };
     EXPECT_LT(brightness(true), brightness(false) - 0.02f);
+}
+
+TEST_F(SceneryDressingTest, BirdsCastTheirShadowsAroundTheCamera) {
+    Load(Birds{{40, 80, 120}});
+    for (const auto& flock : scene->root->GetComponentsInChildren<BirdFlock>()) flock->Spawn();
+    const auto birds = scene->root->GetComponentsInChildren<Bird>();
+    ASSERT_FALSE(birds.empty());
+    scene->camera->transform().SetPositionAndRotation(birds.front()->transform().Position() + Vec3(0, 5, 0),
+                                                      Euler(90, 0, 0));
+    const auto view = [&](bool cast) {
+        for (const auto& caster : scene->root->GetComponentsInChildren<DynamicShadowCaster>()) caster->SetEnabled(cast);
+        Step();
+        return Screenshot(cast ? "birds-shadows" : "birds-no-shadows");
+    };
+    const Bitmap shadowed = view(true);
+    const Bitmap unshadowed = view(false);
+    int darker = 0;
+    for (int y = 0; y < shadowed.Height(); ++y) {
+        for (int x = 0; x < shadowed.Width(); ++x)
+            darker += shadowed.GetPixel(x, y).g < unshadowed.GetPixel(x, y).g - 0.05f;
+    }
+    EXPECT_GT(darker, 50);
 }
 
 }  // namespace

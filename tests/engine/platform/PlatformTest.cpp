@@ -69,7 +69,7 @@ TEST_F(PlatformTest, DeviceEventsArriveInScreenPixelsFromTheBottomLeft) {
     EXPECT_THAT(NextPointers(), IsEmpty());
 }
 
-TEST_F(PlatformTest, WithoutMultiTouchASecondFingerIsIgnoredUntilItLifts) {
+TEST_F(PlatformTest, WithoutMultiTouchASecondFingerIsIgnoredUntilItLiftsButStillCounted) {
     Input::SetMultiTouchEnabled(false);
     Input::PushPointer({PointerPhase::Down, {1, 1}, 1});
     Input::PushPointer({PointerPhase::Down, {2, 2}, 2});
@@ -78,6 +78,9 @@ TEST_F(PlatformTest, WithoutMultiTouchASecondFingerIsIgnoredUntilItLifts) {
     Input::PushPointer({PointerPhase::Up, {3, 3}, 2});
     EXPECT_THAT(NextPointers(),
                 ElementsAre(FieldsAre(PointerPhase::Down, Vec2(1), 1), FieldsAre(PointerPhase::Up, Vec2(1), 1)));
+    EXPECT_EQ(Input::FingersLanded(), 2);
+    Step();
+    EXPECT_EQ(Input::FingersLanded(), 0);
 }
 
 TEST_F(PlatformTest, AKeyTappedBetweenFramesGoesDownForOneFrame) {

@@ -17,6 +17,7 @@ class DiagnosticsTest : public EngineTest {
 protected:
     void Start(bool development) {
         Application::SetDevelopmentBuild(development);
+        Input::SetMultiTouchEnabled(false);  // as the game keeps it
         tracer = Spawn<PSOTracer>("Tracer");
         probe = Spawn<ATTProbe>("Probe");
         Step();
