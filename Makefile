@@ -1,7 +1,7 @@
 # Shortcuts over the CMake presets. Each target first installs whatever packages.txt lists and the machine lacks.
 # ARGS goes to the program that a target runs: make play ARGS='--size 720x1280', make test ARGS='-R Save'.
 
-.PHONY: build play test bench campaign sweep sheets pipeline-states packages clean
+.PHONY: build play test bench campaign sweep sheets pipeline-states tidy packages clean
 
 JOBS ?= $(shell nproc)
 RELEASE := build/release
@@ -41,6 +41,10 @@ sheets: $(RELEASE)/build.ninja
 pipeline-states: $(RELEASE)/build.ninja
 	$(COMPILE) vantrel-tool
 	$(RELEASE)/vantrel-tool record-states --out src/content/Recorded.graphicsstate
+
+# Lists what clang-tidy finds; ARGS names folders to check (all code by default), as in make tidy ARGS=src/track.
+tidy: | packages
+	JOBS=$(JOBS) scripts/tidy $(ARGS)
 
 $(RELEASE)/build.ninja: | packages
 	cmake --preset release

@@ -22,7 +22,6 @@ void CopyFramebuffer(const Handle<RenderTexture>& from, RenderTexture& to, GLbit
     const GLuint destination = to.Framebuffer();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
-    glDisable(GL_SCISSOR_TEST);
     glBlitFramebuffer(0, 0, to.Width(), to.Height(), 0, 0, to.Width(), to.Height(), buffers, GL_NEAREST);
 }
 
@@ -126,8 +125,7 @@ std::vector<CameraRenderer::Item> CameraRenderer::CollectItems() const {
 void CameraRenderer::DrawScene(const Handle<RenderTexture>& target, int face) {
     // The faces of a cube map are stored from the top down.
     const Mat4 flip = TRS(kZero, kIdentity, {1, target->IsCube() ? -1 : 1, 1});
-    DrawContext::Current().SetView(
-        {target, face, std::nullopt, camera.WorldToCameraMatrix(), flip * camera.ProjectionMatrix()});
+    DrawContext::Current().SetView({target, face, camera.WorldToCameraMatrix(), flip * camera.ProjectionMatrix()});
     ClearTarget();
 
     const std::vector<Item> items = CollectItems();

@@ -82,11 +82,6 @@ void DrawContext::BindTarget() const {
     glBindFramebuffer(GL_FRAMEBUFFER, viewState.target ? viewState.target->Framebuffer(viewState.cubeFace) : 0);
     const Vec2i size = TargetSize();
     glViewport(0, 0, size.x, size.y);
-    if (!viewState.scissor) return glDisable(GL_SCISSOR_TEST);
-    const Vec2i min = glm::clamp(glm::round(viewState.scissor->Min()), Vec2(0), Vec2(size));
-    const Vec2i max = glm::clamp(glm::round(viewState.scissor->Max()), Vec2(min), Vec2(size));
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
 }
 
 bool DrawContext::BeginDraw(const Handle<Material>& material, int pass, const PropertyBlock* properties,

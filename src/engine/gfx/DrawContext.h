@@ -10,7 +10,6 @@ namespace vantrel {
 struct ViewState {
     Handle<RenderTexture> target;
     int cubeFace = 0;
-    std::optional<Rect> scissor;
     Mat4 view;
     Mat4 projection;
 };
@@ -31,7 +30,7 @@ public:
     void SetView(const ViewState& newView);
     const Mat4& ViewProjection() const { return viewProjection; }
 
-    /// Binds the target with its viewport and scissor rectangle.
+    /// Binds the target with its viewport.
     void BindTarget() const;
     /// Sets up everything but the vertices for a draw. False when there is nothing to draw with.
     bool BeginDraw(const Handle<Material>& material, int pass, const PropertyBlock* properties, const Mat4& matrix,

@@ -91,7 +91,6 @@ Texture& Placeholder(GLenum samplerType) {
     return *Resources::Shared<RenderTexture>("Texture/NoShadow", [] {
         const auto map = Create<RenderTexture>(RenderTextureDesc{1, 1, TextureFormat::Shadowmap, 16});
         glBindFramebuffer(GL_FRAMEBUFFER, map->Framebuffer());
-        glDisable(GL_SCISSOR_TEST);
         glDepthMask(GL_TRUE);
         glClear(GL_DEPTH_BUFFER_BIT);
         return map;

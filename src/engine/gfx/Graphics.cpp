@@ -89,17 +89,11 @@ bool HasGeometry(const DrawCall& call) {
 
 void SetRenderTarget(const Handle<RenderTexture>& target, int cubeFace) {
     DrawContext& context = DrawContext::Current();
-    context.SetView({target, cubeFace, std::nullopt, context.View().view, context.View().projection});
+    context.SetView({target, cubeFace, context.View().view, context.View().projection});
 }
 
 Handle<RenderTexture> ActiveTarget() {
     return DrawContext::Current().View().target;
-}
-
-void SetScissor(const std::optional<Rect>& rect) {
-    ViewState state = DrawContext::Current().View();
-    state.scissor = rect;
-    DrawContext::Current().SetView(state);
 }
 
 void SetViewProjection(const Mat4& view, const Mat4& projection) {

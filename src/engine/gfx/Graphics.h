@@ -64,11 +64,9 @@ struct GraphicsStats {
 
 namespace Graphics {
 
-/// None is the screen, which has no depth buffer. Drops the scissor rectangle.
+/// None is the screen, which has no depth buffer.
 void SetRenderTarget(const Handle<RenderTexture>& target, int cubeFace = 0);
 Handle<RenderTexture> ActiveTarget();
-/// Confines draws and clears to a rectangle of the target, in pixels.
-void SetScissor(const std::optional<Rect>& rect);
 /// Clears the colour if one is given, and the depth if asked.
 void Clear(const std::optional<Color>& color, bool depth = true);
 
