@@ -17,6 +17,7 @@ struct PooledTexture {
     bool borrowed = false;
     int idleFrames = 0;
 };
+static_assert(KeepsOwned<PooledTexture>);
 
 std::vector<PooledTexture> pool;
 const ShutdownHook emptyPool([] { pool.clear(); });

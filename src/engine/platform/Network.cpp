@@ -21,7 +21,11 @@ bool IsReachable() {
     ifaddrs* first = nullptr;
     if (getifaddrs(&first) != 0) return false;
     const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> list(first, freeifaddrs);
-    for (const ifaddrs* entry = list.get(); entry; entry = entry->ifa_next) {
+    return AnyLeadsOutside(list.get());
+}
+
+bool AnyLeadsOutside(const ifaddrs* first) {
+    for (const ifaddrs* entry = first; entry; entry = entry->ifa_next) {
         if (LeadsOutside(*entry)) return true;
     }
     return false;

@@ -150,6 +150,7 @@ private:
         Owned<Material> clone;
         FlashMaterialState baseline;
     };
+    static_assert(KeepsOwned<FlashMaterialClone>);
 
     void OnWake() override;
     void OnEnable() override;

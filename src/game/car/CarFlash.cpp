@@ -50,7 +50,6 @@ Handle<Material> Car::GetOrCreateFlashMaterialClone(const Handle<Material>& sour
     for (const FlashMaterialClone& known : flashMaterialClones) {
         if (known.clone && (source == known.source || source == known.clone)) return known.clone;
     }
-    static_assert(std::is_nothrow_move_constructible_v<FlashMaterialClone>, "or a growing list would drop its clones");
     Owned<Material> clone = CreateOwned<Material>(*source);
     clone->SetName(source->Name() + "_CarFlash");
     const FlashMaterialState baseline{source->GetColor(kEmissionColor), source->IsKeywordEnabled(kEmissionKeyword)};
