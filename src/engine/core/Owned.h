@@ -30,8 +30,8 @@ public:
 /// Whether a record that holds `Owned` members keeps them when a container moves it. A growing `std::vector` copies the
 /// elements whose move may throw, and such a copy starts empty while the original destroys the target with itself.
 /// GLM's vectors declare no move and a copy that may throw, so a record with one among its members is copied too. A
-/// record kept in a vector states `static_assert(KeepsOwned<Record>);` beside its definition (.ci/check-owned asks for
-/// it), and a record that does not pass is kept in a list or a deque, which do not move their elements as they grow.
+/// record kept in a vector states `static_assert(KeepsOwned<Record>);` beside its definition, and a record that does
+/// not pass is kept in a list or a deque, which do not move their elements as they grow.
 template <class T>
 concept KeepsOwned = std::is_nothrow_move_constructible_v<T>;
 
