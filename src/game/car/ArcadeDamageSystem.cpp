@@ -1,5 +1,7 @@
 #include "game/car/ArcadeDamageSystem.h"
 
+#include <algorithm>
+
 #include "engine/core/Jobs.h"
 #include "engine/gfx/DebugDraw.h"
 #include "engine/gfx/MeshRenderer.h"
@@ -77,9 +79,33 @@ void ArcadeDamageSystem::DetectChildMeshes() {
 }
 
 void ArcadeDamageSystem::OnCollisionEnter(const Collision& collision) {
+    if (!damageEnabled || collision.contacts.empty()) return;
     const float impulse = Length(collision.impulse);
-    if (!damageEnabled || collision.contacts.empty() || impulse <= collisionImpulseThreshold) return;
-    const ContactPoint& contact = collision.contacts.front();
+    if (impulse > collisionImpulseThreshold) {
+        Strike(impulse, collision.contacts.front());
+    } else {
+        openings.push_back({collision.collider, impulse, collision.contacts.front()});
+    }
+}
+
+void ArcadeDamageSystem::OnCollisionStay(const Collision& collision) {
+    const auto opening = std::ranges::find(openings, collision.collider, &Opening::collider);
+    if (opening == openings.end()) return;
+    opening->impulse += Length(collision.impulse);
+    if (!collision.contacts.empty() &&
+        LengthSquared(collision.contacts.front().impulse) > LengthSquared(opening->strongest.impulse)) {
+        opening->strongest = collision.contacts.front();
+    }
+    const Opening blow = *opening;
+    if (blow.impulse > collisionImpulseThreshold || --opening->stepsLeft == 0) openings.erase(opening);
+    if (damageEnabled && blow.impulse > collisionImpulseThreshold) Strike(blow.impulse, blow.strongest);
+}
+
+void ArcadeDamageSystem::OnCollisionExit(const Collision& collision) {
+    std::erase_if(openings, [&](const Opening& opening) { return opening.collider == collision.collider; });
+}
+
+void ArcadeDamageSystem::Strike(float impulse, const ContactPoint& contact) {
     ApplyGlobalDeformation(contact.point, contact.normal, Clamp01(impulse / std::max(maxCollisionImpulse, 1e-4f)));
     onDeformationApplied.Raise();
 }

@@ -57,15 +57,31 @@ private:
         Vec3 noiseOffset;
     };
 
+    /// The first steps of a collision whose first was too soft to dent alone. A landing reaches the hull over a few
+    /// steps (one end, then the other, after the springs have taken what they can), and the blow is their sum.
+    struct Opening {
+        static constexpr int kSteps = 4;
+
+        Handle<Collider> collider;
+        float impulse = 0;
+        ContactPoint strongest;
+        int stepsLeft = kSteps - 1;
+    };
+
     struct DeformJob;
 
     void OnStart() override { InitializeRenderMeshes(); }
     void OnDrawAids(bool selected) override;
     void OnCollisionEnter(const Collision& collision) override;
+    void OnCollisionStay(const Collision& collision) override;
+    void OnCollisionExit(const Collision& collision) override;
 
+    /// Dents at the strongest point of a blow if it was hard enough.
+    void Strike(float impulse, const ContactPoint& contact);
     void RunDeformJobOnPart(Part& part, const Impact& impact) const;
 
     Transient<std::vector<Part>> parts;
+    Transient<std::vector<Opening>> openings;
     Vec3 lastContactPoint;
     bool showDeformationGizmos = false;
 };
