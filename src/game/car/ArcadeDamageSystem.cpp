@@ -78,35 +78,45 @@ void ArcadeDamageSystem::DetectChildMeshes() {
     InitializeRenderMeshes();
 }
 
+void ArcadeDamageSystem::Opening::Consider(const ContactPoint& contact, const Transform& space) {
+    const float strength = Length(contact.impulse);
+    if (strength < strongestImpulse) return;
+    strongestImpulse = strength;
+    point = space.InverseTransformPoint(contact.point);
+    normal = space.InverseTransformDirection(contact.normal);
+}
+
 void ArcadeDamageSystem::OnCollisionEnter(const Collision& collision) {
     if (!damageEnabled || collision.contacts.empty()) return;
     const float impulse = Length(collision.impulse);
+    const ContactPoint& contact = collision.contacts.front();
     if (impulse > collisionImpulseThreshold) {
-        Strike(impulse, collision.contacts.front());
-    } else {
-        openings.push_back({collision.collider, impulse, collision.contacts.front()});
+        Strike(impulse, contact.point, contact.normal);
+        return;
     }
+    Opening& opening = openings.emplace_back(Opening{.collider = collision.collider, .impulse = impulse});
+    opening.Consider(contact, transform());
 }
 
 void ArcadeDamageSystem::OnCollisionStay(const Collision& collision) {
     const auto opening = std::ranges::find(openings, collision.collider, &Opening::collider);
     if (opening == openings.end()) return;
     opening->impulse += Length(collision.impulse);
-    if (!collision.contacts.empty() &&
-        LengthSquared(collision.contacts.front().impulse) > LengthSquared(opening->strongest.impulse)) {
-        opening->strongest = collision.contacts.front();
-    }
+    if (!collision.contacts.empty()) opening->Consider(collision.contacts.front(), transform());
     const Opening blow = *opening;
-    if (blow.impulse > collisionImpulseThreshold || --opening->stepsLeft == 0) openings.erase(opening);
-    if (damageEnabled && blow.impulse > collisionImpulseThreshold) Strike(blow.impulse, blow.strongest);
+    const bool hardEnough = blow.impulse > collisionImpulseThreshold;
+    if (hardEnough || --opening->stepsLeft == 0) openings.erase(opening);
+    if (damageEnabled && hardEnough) {
+        Strike(blow.impulse, transform().TransformPoint(blow.point), transform().TransformDirection(blow.normal));
+    }
 }
 
 void ArcadeDamageSystem::OnCollisionExit(const Collision& collision) {
     std::erase_if(openings, [&](const Opening& opening) { return opening.collider == collision.collider; });
 }
 
-void ArcadeDamageSystem::Strike(float impulse, const ContactPoint& contact) {
-    ApplyGlobalDeformation(contact.point, contact.normal, Clamp01(impulse / std::max(maxCollisionImpulse, 1e-4f)));
+void ArcadeDamageSystem::Strike(float impulse, const Vec3& point, const Vec3& normal) {
+    ApplyGlobalDeformation(point, normal, Clamp01(impulse / std::max(maxCollisionImpulse, 1e-4f)));
     onDeformationApplied.Raise();
 }
 

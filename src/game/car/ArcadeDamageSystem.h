@@ -64,8 +64,13 @@ private:
 
         Handle<Collider> collider;
         float impulse = 0;
-        ContactPoint strongest;
+        /// The strongest contact so far, in this object's space, which moves on with the car between the steps.
+        Vec3 point;
+        Vec3 normal;
+        float strongestImpulse = 0;
         int stepsLeft = kSteps - 1;
+
+        void Consider(const ContactPoint& contact, const Transform& space);
     };
 
     struct DeformJob;
@@ -76,8 +81,8 @@ private:
     void OnCollisionStay(const Collision& collision) override;
     void OnCollisionExit(const Collision& collision) override;
 
-    /// Dents at the strongest point of a blow if it was hard enough.
-    void Strike(float impulse, const ContactPoint& contact);
+    /// Dents at the strongest point of a blow, given in world space.
+    void Strike(float impulse, const Vec3& point, const Vec3& normal);
     void RunDeformJobOnPart(Part& part, const Impact& impact) const;
 
     Transient<std::vector<Part>> parts;
