@@ -1,5 +1,7 @@
 #include "game/car/ArcadeDamageSystem.h"
 
+#include <algorithm>
+
 #include "engine/core/Jobs.h"
 #include "engine/gfx/DebugDraw.h"
 #include "engine/gfx/MeshRenderer.h"
@@ -76,11 +78,45 @@ void ArcadeDamageSystem::DetectChildMeshes() {
     InitializeRenderMeshes();
 }
 
+void ArcadeDamageSystem::Opening::Consider(const ContactPoint& contact, const Transform& space) {
+    const float strength = Length(contact.impulse);
+    if (strength < strongestImpulse) return;
+    strongestImpulse = strength;
+    point = space.InverseTransformPoint(contact.point);
+    normal = space.InverseTransformDirection(contact.normal);
+}
+
 void ArcadeDamageSystem::OnCollisionEnter(const Collision& collision) {
+    if (!damageEnabled || collision.contacts.empty()) return;
     const float impulse = Length(collision.impulse);
-    if (!damageEnabled || collision.contacts.empty() || impulse <= collisionImpulseThreshold) return;
     const ContactPoint& contact = collision.contacts.front();
-    ApplyGlobalDeformation(contact.point, contact.normal, Clamp01(impulse / std::max(maxCollisionImpulse, 1e-4f)));
+    if (impulse > collisionImpulseThreshold) {
+        Strike(impulse, contact.point, contact.normal);
+        return;
+    }
+    Opening& opening = openings.emplace_back(Opening{.collider = collision.collider, .impulse = impulse});
+    opening.Consider(contact, transform());
+}
+
+void ArcadeDamageSystem::OnCollisionStay(const Collision& collision) {
+    const auto opening = std::ranges::find(openings, collision.collider, &Opening::collider);
+    if (opening == openings.end()) return;
+    opening->impulse += Length(collision.impulse);
+    if (!collision.contacts.empty()) opening->Consider(collision.contacts.front(), transform());
+    const Opening blow = *opening;
+    const bool hardEnough = blow.impulse > collisionImpulseThreshold;
+    if (hardEnough || --opening->stepsLeft == 0) openings.erase(opening);
+    if (damageEnabled && hardEnough) {
+        Strike(blow.impulse, transform().TransformPoint(blow.point), transform().TransformDirection(blow.normal));
+    }
+}
+
+void ArcadeDamageSystem::OnCollisionExit(const Collision& collision) {
+    std::erase_if(openings, [&](const Opening& opening) { return opening.collider == collision.collider; });
+}
+
+void ArcadeDamageSystem::Strike(float impulse, const Vec3& point, const Vec3& normal) {
+    ApplyGlobalDeformation(point, normal, Clamp01(impulse / std::max(maxCollisionImpulse, 1e-4f)));
     onDeformationApplied.Raise();
 }
 

@@ -57,15 +57,36 @@ private:
         Vec3 noiseOffset;
     };
 
+    /// The first steps of a collision whose first was too soft to dent alone. A landing reaches the hull over a few
+    /// steps (one end, then the other, after the springs have taken what they can), and the blow is their sum.
+    struct Opening {
+        static constexpr int kSteps = 4;
+
+        Handle<Collider> collider;
+        float impulse = 0;
+        /// The strongest contact so far, in this object's space, which moves on with the car between the steps.
+        Vec3 point;
+        Vec3 normal;
+        float strongestImpulse = 0;
+        int stepsLeft = kSteps - 1;
+
+        void Consider(const ContactPoint& contact, const Transform& space);
+    };
+
     struct DeformJob;
 
     void OnStart() override { InitializeRenderMeshes(); }
     void OnDrawAids(bool selected) override;
     void OnCollisionEnter(const Collision& collision) override;
+    void OnCollisionStay(const Collision& collision) override;
+    void OnCollisionExit(const Collision& collision) override;
 
+    /// Dents at the strongest point of a blow, given in world space.
+    void Strike(float impulse, const Vec3& point, const Vec3& normal);
     void RunDeformJobOnPart(Part& part, const Impact& impact) const;
 
     Transient<std::vector<Part>> parts;
+    Transient<std::vector<Opening>> openings;
     Vec3 lastContactPoint;
     bool showDeformationGizmos = false;
 };

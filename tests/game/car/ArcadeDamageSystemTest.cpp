@@ -21,21 +21,25 @@ protected:
     }
 };
 
+// At 18 m/s the springs take most of the fall, and the hull meets the ground over a few steps whose impulses only
+// together pass the threshold.
 TEST_F(DentTest, OnlyAHardLandingAfterTheLaunchDentsAndAlwaysInwards) {
     struct Case {
         bool launched;
         float fallSpeed;
+        float pitch;  ///< positive is nose down
         bool dents;
     };
     prefab->aeroFactor = 0;
-    for (const auto& [launched, fallSpeed, dents] :
-         {Case{false, 25, false}, Case{true, 8, false}, Case{true, 25, true}}) {
+    for (const auto& [launched, fallSpeed, pitch, dents] :
+         {Case{false, 25, 10, false}, Case{true, 8, 10, false}, Case{true, 18, -5, true}, Case{true, 18, 10, true},
+          Case{true, 25, 10, true}}) {
         // The heights make the hull strike at every moment within a step.
         for (float height = 2; height < 2.5f; height += 0.05f) {
-            SCOPED_TRACE(fmt::format("{} m/s from {} m", fallSpeed, height));
-            AddCar({0, height, 20}, Euler(10, 0, 0));
+            SCOPED_TRACE(fmt::format("{} m/s at {} degrees from {} m", fallSpeed, pitch, height));
+            AddCar({0, height, 20}, Euler(pitch, 0, 0));
             car->damageSystem->damageEnabled = launched;
-            car->rb->SetLinearVelocity({0, -fallSpeed, 60});
+            car->rb->SetLinearVelocity({0, -fallSpeed, 20});
             StepSeconds(0.5);
             if (dents) {
                 EXPECT_GT(DeepestDent().y, 0.08f);
