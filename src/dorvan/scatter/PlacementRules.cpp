@@ -22,10 +22,20 @@ void PlacementRules::Bind(PropertyBlock& kernelValues) const {
     kernelValues.SetVector("_HeightLimits", FiniteRange(heightLimits));
     kernelValues.SetFloat("_Sink", sink);
 
-    std::array<Vec4, kMaxGuidePoints> points{};
-    const size_t count = std::min(guide.size(), points.size());
-    for (size_t i = 0; i < count; ++i) points[i] = {guide[i], 0, 0};
-    kernelValues.SetVectorArray("_Guide", points);
+    // Two points to a vector.
+    std::array<Vec4, kMaxGuidePoints / 2> pairs{};
+    const size_t count = std::min(guide.size(), kMaxGuidePoints);
+    for (size_t i = 0; i < count; ++i) {
+        Vec4& pair = pairs[i / 2];
+        if (i % 2 == 0) {
+            pair.x = guide[i].x;
+            pair.y = guide[i].y;
+        } else {
+            pair.z = guide[i].x;
+            pair.w = guide[i].y;
+        }
+    }
+    kernelValues.SetVectorArray("_Guide", pairs);
     kernelValues.SetInt("_GuideCount", static_cast<int>(count));
     kernelValues.SetVector("_GuideDistance", FiniteRange(guideDistance));
     kernelValues.SetFloat("_GuideSide", static_cast<float>(guideSide));

@@ -12,6 +12,10 @@ namespace {
 /// The least that the graphics standard lets a device offer a program. The software renderer offers more, so a program
 /// that needs more would work here and fail on a phone.
 constexpr size_t kGuaranteedStorageBlocks = 4;
+/// Rows of four components of plain uniforms: for a kernel, and for a drawing program, whose fragment stage is the
+/// smaller of its two.
+constexpr size_t kGuaranteedComputeUniformRows = 128;
+constexpr size_t kGuaranteedGraphicsUniformRows = 224;
 
 using Value = PropertyBlock::Value;
 
@@ -160,6 +164,24 @@ GlProgram::GlProgram(const ShaderSource& source, int pass, std::span<const std::
     if (!linked) throw ShaderSyntaxError(InfoLog(program, glGetProgramInfoLog));
     ReflectUniforms();
     ReflectStorageBlocks();
+    CheckGuaranteedLimits(source.isCompute);
+}
+
+void GlProgram::CheckGuaranteedLimits(bool isCompute) const {
+    if (buffers.size() > kGuaranteedStorageBlocks) {
+        throw ShaderSyntaxError(fmt::format("{} storage blocks, counters included, where devices need only offer {}",
+                                            buffers.size(), kGuaranteedStorageBlocks));
+    }
+    // Each uniform, and each element of an array, counted as whole rows: more than the tightest packing needs.
+    size_t rows = 0;
+    for (const Uniform& uniform : uniforms) {
+        rows += (ShapeOf(uniform.type).components + 3) / 4 * static_cast<size_t>(uniform.count);
+    }
+    const size_t guaranteed = isCompute ? kGuaranteedComputeUniformRows : kGuaranteedGraphicsUniformRows;
+    if (rows > guaranteed) {
+        throw ShaderSyntaxError(
+            fmt::format("uniforms of up to {} rows of four, where devices need only offer {}", rows, guaranteed));
+    }
 }
 
 void GlProgram::ReflectUniforms() {
@@ -192,10 +214,6 @@ void GlProgram::ReflectStorageBlocks() {
         buffers.push_back({.id = counted ? counted : PropertyId(blockName),
                            .unit = static_cast<GLuint>(all.Get(i, GL_BUFFER_BINDING)),
                            .isCounter = static_cast<bool>(counted)});
-    }
-    if (buffers.size() > kGuaranteedStorageBlocks) {
-        throw ShaderSyntaxError(fmt::format("{} storage blocks, counters included, where devices need only offer {}",
-                                            buffers.size(), kGuaranteedStorageBlocks));
     }
 }
 

@@ -43,6 +43,8 @@ private:
 
     void ReflectUniforms();
     void ReflectStorageBlocks();
+    /// Throws ShaderSyntaxError for a program that some devices could not run.
+    void CheckGuaranteedLimits(bool isCompute) const;
     static void Upload(Uniform& uniform, const PropertyBlock::Value* value);
     bool ReportMissing(const Slot& slot) const;
 

@@ -8,6 +8,7 @@ namespace vantrel::Dorvan {
 namespace {
 
 using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -79,6 +80,32 @@ TEST_F(HybridScattererTest, NeighbouringVolumesPlaceWhatOneWouldAndACapThinsEven
     woods->GenerateVisuals();
     EXPECT_THAT(NamesOf(woods->MegaMergedRoots()), ElementsAre("_MegaMerged_Woods_Near", "_MegaMerged_Woods_Far"));
     EXPECT_EQ(CornersOf(woods->MegaMergedRoots()), whole);
+}
+
+TEST_F(HybridScattererTest, CopiesKeepNearAGuideOfManyBends) {
+    const std::vector<Vec2> guide = {{0, 20}, {0, 50}, {20, 65}, {20, 80}};
+    Build([&] {
+        AddStamp(Level(0));
+        AddWoods();
+        woods->placementRules.guide = guide;
+        woods->placementRules.guideDistance = {0, 3};
+    });
+    const auto distanceToGuide = [&](Vec2 point) {
+        float nearest = kInfinity;
+        for (size_t i = 1; i < guide.size(); ++i) {
+            const Vec2 along = guide[i] - guide[i - 1];
+            const float t = Clamp(dot(point - guide[i - 1], along) / dot(along, along), 0, 1);
+            nearest = std::min(nearest, Distance(point, guide[i - 1] + along * t));
+        }
+        return nearest;
+    };
+    const std::vector<Vec3> feet = CornersOf(woods->MegaMergedRoots());
+    std::array<int, 3> bySegment{};
+    for (const Vec3& foot : feet) {
+        ASSERT_LE(distanceToGuide({foot.x, foot.z}), 3.01f);
+        ++bySegment[foot.z < 50 ? 0 : foot.z < 65 ? 1 : 2];
+    }
+    EXPECT_THAT(bySegment, Each(testing::Gt(10)));
 }
 
 TEST_F(HybridScattererTest, ALargeVolumeIsCutInto16BitSlices) {
