@@ -164,5 +164,16 @@ TEST_F(ProgressionTest, ARunEndedFromTheShopByADebugKeyLeavesTheShopAndLeadsOn) 
     }
 }
 
+TEST_F(ProgressionTest, ARevealStartedAtTheSlingshotByADebugKeyHasNoWayBackUnderIt) {
+    Boot();
+    Tap("UpgradeScreen/Play");
+    WaitForControl("SlingshotScreen/Back");
+    Observe(game->PressKey(Key::U));
+    StepSeconds(0.5f);
+    ASSERT_EQ(state["state"], "MajorUpgrade");
+    EXPECT_FALSE(Shows("SlingshotScreen"));
+    WaitForControl("UpgradeScreen/Play");
+}
+
 }  // namespace
 }  // namespace vantrel
