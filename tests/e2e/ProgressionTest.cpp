@@ -164,7 +164,7 @@ TEST_F(ProgressionTest, ARunEndedFromTheShopByADebugKeyLeavesTheShopAndLeadsOn) 
     }
 }
 
-TEST_F(ProgressionTest, ARevealStartedAtTheSlingshotByADebugKeyHasNoWayBackUnderIt) {
+TEST_F(ProgressionTest, ARevealByTheDebugKeyKeepsNoWayBackAndDoesNotReopenTheShopOverAnEndedRun) {
     Boot();
     Tap("UpgradeScreen/Play");
     WaitForControl("SlingshotScreen/Back");
@@ -173,6 +173,13 @@ TEST_F(ProgressionTest, ARevealStartedAtTheSlingshotByADebugKeyHasNoWayBackUnder
     ASSERT_EQ(state["state"], "MajorUpgrade");
     EXPECT_FALSE(Shows("SlingshotScreen"));
     WaitForControl("UpgradeScreen/Play");
+
+    Observe(game->PressKey(Key::U));
+    StepSeconds(0.5f);
+    Observe(game->PressKey(Key::F));
+    StepSeconds(6);  // until the reveal is over
+    EXPECT_EQ(state["state"], "Failed") << "the reveal does not take an ended run back to the shop";
+    EXPECT_FALSE(Shows("UpgradeScreen"));
 }
 
 }  // namespace
