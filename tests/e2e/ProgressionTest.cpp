@@ -155,11 +155,16 @@ TEST_F(ProgressionTest, ARunEndedFromTheShopByADebugKeyLeavesTheShopAndLeadsOn) 
         Boot();
         Observe(game->PressKey(key));
         StepSeconds(1);
-        EXPECT_EQ(state["state"], key == Key::F ? "Failed" : "Completed");
+        const std::string ending = key == Key::F ? "Failed" : "Completed";
+        EXPECT_EQ(state["state"], ending);
         EXPECT_FALSE(Shows("UpgradeScreen"));
         EXPECT_FALSE(CanPress("UpgradeScreen/Play"));
+        Observe(game->PressKey(key == Key::F ? Key::L : Key::F));
+        EXPECT_EQ(state["state"], ending) << "a run ends once";
+        const float length = state["run"]["length"];
         Continue();
         EXPECT_EQ(Player("levelIndex"), key == Key::F ? 0 : 1);
+        EXPECT_EQ(Player("coinCount"), key == Key::F ? 0 : static_cast<int64_t>(length));
         Quit();
     }
 }
