@@ -155,13 +155,36 @@ TEST_F(ProgressionTest, ARunEndedFromTheShopByADebugKeyLeavesTheShopAndLeadsOn) 
         Boot();
         Observe(game->PressKey(key));
         StepSeconds(1);
-        EXPECT_EQ(state["state"], key == Key::F ? "Failed" : "Completed");
+        const std::string ending = key == Key::F ? "Failed" : "Completed";
+        EXPECT_EQ(state["state"], ending);
         EXPECT_FALSE(Shows("UpgradeScreen"));
         EXPECT_FALSE(CanPress("UpgradeScreen/Play"));
+        Observe(game->PressKey(key == Key::F ? Key::L : Key::F));
+        EXPECT_EQ(state["state"], ending) << "a run ends once";
+        const float length = state["run"]["length"];
         Continue();
         EXPECT_EQ(Player("levelIndex"), key == Key::F ? 0 : 1);
+        EXPECT_EQ(Player("coinCount"), key == Key::F ? 0 : static_cast<int64_t>(length));
         Quit();
     }
+}
+
+TEST_F(ProgressionTest, ARevealByTheDebugKeyKeepsNoWayBackAndDoesNotReopenTheShopOverAnEndedRun) {
+    Boot();
+    Tap("UpgradeScreen/Play");
+    WaitForControl("SlingshotScreen/Back");
+    Observe(game->PressKey(Key::U));
+    StepSeconds(0.5f);
+    ASSERT_EQ(state["state"], "MajorUpgrade");
+    EXPECT_FALSE(Shows("SlingshotScreen"));
+    WaitForControl("UpgradeScreen/Play");
+
+    Observe(game->PressKey(Key::U));
+    StepSeconds(0.5f);
+    Observe(game->PressKey(Key::F));
+    StepSeconds(6);  // until the reveal is over
+    EXPECT_EQ(state["state"], "Failed") << "the reveal does not take an ended run back to the shop";
+    EXPECT_FALSE(Shows("UpgradeScreen"));
 }
 
 }  // namespace

@@ -175,9 +175,11 @@ void GameManager::HandleDebugKeys() {
     const bool hasRun = state != GameState::None;
     // A reveal ends in the shop, from where a car that has left the slingshot could never be launched again.
     if (Input::KeyDown(Key::U) && hasRun && state != GameState::Flight) DoMajorBikeUpgrade();
-    if (Input::KeyDown(Key::L) && hasRun) CompleteLevel();
+    // A run ends once: a second ending would take back the first one's reward.
+    const bool runGoesOn = hasRun && state != GameState::Completed && state != GameState::Failed;
+    if (Input::KeyDown(Key::L) && runGoesOn) CompleteLevel();
     if (Input::KeyDown(Key::C)) GiveDebugCoins();
-    if (Input::KeyDown(Key::F) && hasRun) FailLevel(false);
+    if (Input::KeyDown(Key::F) && runGoesOn) FailLevel(false);
     if (Input::KeyDown(Key::T)) Time::SetScale(Time::Scale() == 1 ? kDebugTimeScale : 1);
     if (Input::KeyDown(Key::P)) Utils::PauseEditor();
 }

@@ -132,8 +132,9 @@ Routine GameManager::AnnounceAndReturnToShop(std::string upgradeName) {
     screen->Hide();
     co_await WaitSeconds(kPauseBeforeShop);
     ScreenEffects::PlaySound("camera swoop", 0.5f, 0.8f);
-    // Neither a scene load nor a flight that has begun meanwhile may have the shop open over it.
-    if (state != GameState::None && state != GameState::Flight) SetGameState(GameState::Upgrade);
+    // Debug keys may have left the reveal meanwhile: for a scene load, a flight or the end of the run, over which the
+    // shop must not open.
+    if (state == GameState::MajorUpgrade) SetGameState(GameState::Upgrade);
 }
 
 void GameManager::SetHovering(bool hovering) {

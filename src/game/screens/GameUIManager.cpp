@@ -72,7 +72,8 @@ void GameUIManager::OnGameStateChanged(GameState from, GameState to) {
             Hide<SlingshotScreen>();
             break;
         case GameState::MajorUpgrade:
-            Hide<AimInputScreen, UpgradeScreen, CoinsScreen>();
+            // The debug key starts a reveal at the slingshot too, whose way back would cut it short.
+            Hide<AimInputScreen, UpgradeScreen, CoinsScreen, SlingshotScreen>();
             Show<MajorUpgradeScreen>();
             break;
         case GameState::Slingshot:
