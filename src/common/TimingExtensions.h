@@ -46,7 +46,7 @@ template <class T>
 Handle<T> InstantiateAndDestroyAfterSeconds(Component& host, const Handle<T>& original, const Vec3& position,
                                             const Quat& rotation, const Handle<Transform>& parent = nullptr,
                                             float seconds = 3) {
-    const Handle<T> instance = Instantiate(original, position, rotation, parent);
+    Handle<T> instance = Instantiate(original, position, rotation, parent);
     DestroyAfterSeconds(host, Instantiator::RootOf(*instance).transform().object(), seconds);
     return instance;
 }

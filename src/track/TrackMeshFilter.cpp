@@ -49,8 +49,7 @@ Handle<Mesh> TrackMeshFilter::MakeCopy(const Mesh& source, const char* fallbackN
         data.uv[1].clear();
         for (const Vec3& position : data.positions) data.uv[1].emplace_back(position.x, position.z);
     }
-    const auto copy =
-        Create<Mesh>(std::move(data), (source.Name().empty() ? fallbackName : source.Name()) + "_DeformCopy");
+    auto copy = Create<Mesh>(std::move(data), (source.Name().empty() ? fallbackName : source.Name()) + "_DeformCopy");
     const Handle<Track> road = track();
     if (road && road->deform) road->TrackToWorldDeform(*copy, meshFilter ? meshFilter->transform() : transform());
     return copy;

@@ -48,8 +48,8 @@ TrackTerrainLine::RayHitData TrackTerrainLine::PerformRaycast(float x) const {
     const Vec3 origin(x, raycastStartHeight, zPos);
     const auto hit = Physics::Raycast({origin, kDown}, raycastDownDistance + raycastStartHeight, layerMask,
                                       includeTriggers ? QueryTriggers::Collide : QueryTriggers::Ignore);
-    const RayHitData result = hit ? RayHitData{hit->point + kUp * baseLift, hit->normal, x, true}
-                                  : RayHitData{origin + kDown * (raycastDownDistance / 2), kUp, x, false};
+    RayHitData result = hit ? RayHitData{hit->point + kUp * baseLift, hit->normal, x, true}
+                            : RayHitData{origin + kDown * (raycastDownDistance / 2), kUp, x, false};
     if (drawDebug) DebugDraw::Line(origin, result.point, Color(1, 0, 0), kDebugRaySeconds);
     return result;
 }

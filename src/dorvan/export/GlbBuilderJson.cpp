@@ -11,6 +11,7 @@ using Builder = TerrainGLBExporter::GlbBuilder;
 template <class Def, class... Arguments>
 std::string ArrayOf(const std::vector<Def>& definitions, const Arguments&... arguments) {
     std::vector<std::string> elements;
+    elements.reserve(definitions.size());
     for (const Def& definition : definitions) elements.push_back(definition.Json(arguments...));
     return fmt::format("[{}]", Joined(elements, ","));
 }

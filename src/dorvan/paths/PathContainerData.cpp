@@ -28,9 +28,9 @@ PathContainerData::PathContainerData(const PathContainerData& original)
 }
 
 PathContainerData::Slot PathContainerData::MakeSlot(const BezierPath& path) {
-    Slot slot{std::make_unique<BezierPath>(path)};
-    slot.edits = slot.bezier->OnModified.Listen([this] { BezierPathEdited(); });
-    return slot;
+    auto bezier = std::make_unique<BezierPath>(path);
+    Subscription edits = bezier->OnModified.Listen([this] { BezierPathEdited(); });
+    return {std::move(bezier), std::move(edits)};
 }
 
 void PathContainerData::Initialize(bool defaultIs2D) {

@@ -40,7 +40,7 @@ void CopyIfKind(const Collider& source, SceneObject& target) {
 }
 
 Handle<SceneObject> CreateLike(const SceneObject& model, std::string name, SceneObject& parent) {
-    const Handle<SceneObject> object = SceneObject::Create(std::move(name), Handle(&parent));
+    Handle<SceneObject> object = SceneObject::Create(std::move(name), Handle(&parent));
     object->SetLayer(model.Layer());
     object->tag = model.tag;
     return object;
@@ -48,7 +48,7 @@ Handle<SceneObject> CreateLike(const SceneObject& model, std::string name, Scene
 
 /// Stands in `root` as `part` does in `prefab`, however deep it lies there.
 Handle<SceneObject> CreatePart(const Transform& part, const Transform& prefab, SceneObject& root) {
-    const Handle<SceneObject> child = CreateLike(part.object(), part.Name(), root);
+    Handle<SceneObject> child = CreateLike(part.object(), part.Name(), root);
     child->transform().SetLocalPosition(prefab.InverseTransformPoint(part.Position()));
     child->transform().SetLocalRotation(Inverse(prefab.Rotation()) * part.Rotation());
     child->transform().SetLocalScale(part.LossyScale());
@@ -69,7 +69,7 @@ ColliderSet::ColliderSet(const SceneObject& templateRoot, bool includeInactive)
 
 Handle<SceneObject> ColliderSet::Place(std::string name, const Transform& parent, const Vec3& position,
                                        const Quat& rotation, float localScale) const {
-    const Handle<SceneObject> root = CreateLike(prefab, std::move(name), parent.object());
+    Handle<SceneObject> root = CreateLike(prefab, std::move(name), parent.object());
     root->transform().SetPositionAndRotation(position, rotation);
     root->transform().SetLocalScale(Vec3(localScale));
     for (const Handle<Collider>& collider : colliders) {

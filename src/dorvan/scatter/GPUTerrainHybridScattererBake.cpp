@@ -75,6 +75,7 @@ void GPUTerrainHybridScatterer::BakeAllVolumes(const Volumes& volumes) {
     if (!sharedMaterial) return Log::Warning("[{}] BakeAllVolumes: sharedMaterial is null -- skipping.", Name());
     SourceMeshes sources;
     for (size_t slot = 0; slot < SlotCount(); ++slot) sources[slot] = PrepareSourceMesh(slot);
+    // NOLINTNEXTLINE(readability-container-size-empty): asks whether every slot is empty, not whether the array is
     if (sources == SourceMeshes() || !BindCSGenerateGlobals(kernel)) return;
 
     PlacementBuffers buffers(sources, std::max(kMinBufferRecords, maxInstancesPerVolume), *computeShader, kernel);

@@ -43,7 +43,7 @@ Handle<Texture2D> CreateWindNoise() {
             pixels.SetPixel(x, y, Color(0.6f + 0.4f * Noise::Simplex(Vec2(x, y) / kTexelsPerGust), 0, 0));
         }
     }
-    const Handle<Texture2D> texture = Create<Texture2D>(std::move(pixels), "WindNoise");
+    Handle<Texture2D> texture = Create<Texture2D>(std::move(pixels), "WindNoise");
     texture->wrapMode = WrapMode::Mirror;
     return texture;
 }

@@ -30,7 +30,7 @@ Handle<Material> FindOrCopy(const Handle<Material>& source, const std::string& s
 
 Handle<Material> GetOrCreateRuntimeMaterialVariant(const Handle<Material>& source, const Handle<Shader>& shader,
                                                    const std::string& suffix, bool secondary) {
-    const Handle<Material> variant = FindOrCopy(source, suffix);
+    Handle<Material> variant = FindOrCopy(source, suffix);
     variant->CopyPropertiesFrom(*source);
     variant->SetShader(shader);
     variant->renderQueue = source->renderQueue;

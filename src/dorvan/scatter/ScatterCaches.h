@@ -10,6 +10,7 @@ namespace vantrel::Dorvan {
 template <class Part>
 std::vector<ObjectId> MeshIdsOf(const std::vector<Part>& parts) {
     std::vector<ObjectId> ids;
+    ids.reserve(parts.size());
     for (const Part& part : parts) ids.push_back(part.mesh.Id());
     return ids;
 }

@@ -24,7 +24,7 @@ Mat4 TopDownProjection(const Bounds& box) {
 }
 
 Handle<RenderTexture> CreateMap(const RenderTextureDesc& description, std::string name, FilterMode filter) {
-    const Handle<RenderTexture> map = CreateOwned<RenderTexture>(description, std::move(name)).Release();
+    Handle<RenderTexture> map = CreateOwned<RenderTexture>(description, std::move(name)).Release();
     map->filterMode = filter;
     return map;
 }

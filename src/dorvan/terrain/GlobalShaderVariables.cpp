@@ -1,6 +1,6 @@
 #include "dorvan/terrain/GlobalShaderVariables.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "engine/gfx/ComputeShader.h"
 
@@ -75,11 +75,11 @@ void GlobalShaderVariables::PushToCompute(const Handle<ComputeShader>& shader) {
 }
 
 void GlobalShaderVariables::MigrateColorPairArrays() {
-    for (const ColorPairArrayDefinition& legacy : std::views::reverse(globalColorPairArrays)) {
+    for (auto legacy = globalColorPairArrays.rbegin(); legacy != globalColorPairArrays.rend(); ++legacy) {
         const bool taken =
-            std::ranges::count(globalColorArrays, legacy.propertyName, &ColorArrayDefinition::propertyName) > 0;
-        if (!taken && !legacy.propertyName.empty() && !legacy.pairs.empty()) {
-            globalColorArrays.push_back(Averaged(legacy));
+            std::ranges::count(globalColorArrays, legacy->propertyName, &ColorArrayDefinition::propertyName) > 0;
+        if (!taken && !legacy->propertyName.empty() && !legacy->pairs.empty()) {
+            globalColorArrays.push_back(Averaged(*legacy));
         }
     }
     globalColorPairArrays.clear();

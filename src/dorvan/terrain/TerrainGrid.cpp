@@ -34,7 +34,7 @@ MeshData TerrainGrid::CollisionGeometry(const std::vector<VertexData>& vertices,
     MeshData data;
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            data.positions.push_back(vertices[(row * resX + column) * step].position);
+            data.positions.push_back(vertices[static_cast<size_t>(row * resX + column) * step].position);
         }
     }
     data.indexFormat = IndexFormatFor(data.positions.size());

@@ -33,7 +33,7 @@ Handle<Material> SharedMaterialOf(std::string_view shaderName) {
 
 Handle<Material> GroundMaterial() {
     return Resources::Shared<Material>("Dorvan/Ground", [] {
-        const Handle<Material> material = Create<Material>("Dorvan/Terrain", "Terrain");
+        Handle<Material> material = Create<Material>("Dorvan/Terrain", "Terrain");
         // Without a detail map no mask is set, not even the one in alpha.
         material->SetTexture("_SDFTex", Create<Texture2D>(Bitmap(1, 1)));
         return material;

@@ -154,14 +154,14 @@ void RoutineScheduler::Start(const Routine& routine, const Object& host) {
 
 void RoutineScheduler::StopAll(const Object& host) {
     // By index: destroying a routine's locals may start other routines.
-    for (size_t i = 0; i < entries.size(); ++i) {
+    for (size_t i = 0; i < entries.size(); ++i) {  // NOLINT(modernize-loop-convert): entries grows meanwhile
         if (entries[i]->host == host.Id()) Routine(entries[i]->state).Stop();
     }
 }
 
 void RoutineScheduler::Run(Phase phase) {
     ++pass;
-    for (size_t i = 0; i < entries.size(); ++i) {
+    for (size_t i = 0; i < entries.size(); ++i) {  // NOLINT(modernize-loop-convert): a step may start routines
         const auto entry = entries[i];
         const Object* host = ObjectTable::Find(entry->host);
         if (host && IsDue(*entry, phase)) Advance(*entry, *host);

@@ -29,7 +29,7 @@ bool HasExtension(std::string_view name);
 
 /// OpenGL takes offsets into buffers as pointers.
 inline const void* Offset(size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): the form that GL asks for
 }
 
 /// Gives a buffer new storage with this content.

@@ -93,7 +93,7 @@ Texture& Placeholder(GLenum samplerType) {
         });
     }
     return *Resources::Shared<RenderTexture>("Texture/NoShadow", [] {
-        const auto map = Create<RenderTexture>(RenderTextureDesc{1, 1, TextureFormat::Shadowmap, 16});
+        auto map = Create<RenderTexture>(RenderTextureDesc{1, 1, TextureFormat::Shadowmap, 16});
         glBindFramebuffer(GL_FRAMEBUFFER, map->Framebuffer());
         glDepthMask(GL_TRUE);
         glClear(GL_DEPTH_BUFFER_BIT);
@@ -266,8 +266,8 @@ void GlProgram::Upload(Uniform& uniform, const Value* value) {
     if (!changed) return;
 
     const void* words = uniform.words.data();
-    const auto send = [&]<class T>(std::array<void (*)(GLint, GLsizei, const T*), 4> byWidth) {
-        byWidth.at(components - 1)(uniform.location, uniform.count, static_cast<const T*>(words));
+    const auto send = [&, width = components]<class T>(std::array<void (*)(GLint, GLsizei, const T*), 4> byWidth) {
+        byWidth.at(width - 1)(uniform.location, uniform.count, static_cast<const T*>(words));
     };
     if (uniform.type == GL_FLOAT_MAT4) {
         glUniformMatrix4fv(uniform.location, uniform.count, GL_FALSE, static_cast<const GLfloat*>(words));

@@ -13,7 +13,7 @@ constexpr float kMinClusterWidth = 12;
 constexpr size_t kMinClusteredTriangles = 1024;
 constexpr float kMinClusteredWidth = 60;
 /// Neighbouring clusters share a draw up to this size; longer runs would spoil the order from front to back.
-constexpr size_t kMaxRunIndices = 3 * 1024;
+constexpr size_t kMaxRunIndices = size_t{3} * 1024;
 
 struct Triangle {
     Vec3 center;
@@ -60,7 +60,7 @@ GpuMesh::GpuMesh(const MeshData& data)
 
 void GpuMesh::AddSubMesh(std::span<const uint32_t> source, std::span<const Vec3> positions,
                          std::vector<uint32_t>& indices) {
-    SubMesh& subMesh = subMeshes.emplace_back(Range{indices.size(), source.size()});
+    SubMesh& subMesh = subMeshes.emplace_back(SubMesh{Range{indices.size(), source.size()}});
     std::vector<Triangle> triangles;
     triangles.reserve(source.size() / 3);
     for (size_t i = 0; i + 2 < source.size(); i += 3) {

@@ -32,7 +32,8 @@ PropertyBlock::Value DefaultOf(const ShaderSource::Property& property) {
 }  // namespace
 
 Material::Material(const Handle<Shader>& initialShader, std::string name) {
-    SetName(name.empty() && initialShader ? initialShader->Name() : std::move(name));
+    if (name.empty() && initialShader) name = initialShader->Name();
+    SetName(std::move(name));
     SetShader(initialShader);
 }
 

@@ -21,7 +21,7 @@ public:
         TextureFormat targetFormat = TextureFormat::RGBA8;
         int depthBits = 24;
 
-        auto operator<=>(const State&) const = default;
+        auto operator<=>(const State&) const = default;  // NOLINT(modernize-use-nullptr): it misreads the 0 in <=>
     };
 
     /// Records every state that is drawn with from now on. False while another collection is tracing.

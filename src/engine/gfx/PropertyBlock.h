@@ -25,7 +25,7 @@ public:
 
     const std::string& Name() const;
     explicit operator bool() const { return index != 0; }
-    auto operator<=>(const PropertyId&) const = default;
+    auto operator<=>(const PropertyId&) const = default;  // NOLINT(modernize-use-nullptr): it misreads the 0 in <=>
 
 private:
     uint32_t index = 0;

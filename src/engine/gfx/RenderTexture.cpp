@@ -38,8 +38,9 @@ Handle<RenderTexture> RenderTexture::GetTemporary(RenderTextureDesc description)
     const auto found = std::ranges::find_if(pool, [&](const PooledTexture& entry) {
         return !entry.borrowed && entry.texture && entry.texture->desc == description;
     });
-    PooledTexture& entry =
-        found != pool.end() ? *found : pool.emplace_back(CreateOwned<RenderTexture>(description, "Temporary"));
+    PooledTexture& entry = found != pool.end()
+                               ? *found
+                               : pool.emplace_back(PooledTexture{CreateOwned<RenderTexture>(description, "Temporary")});
     entry.borrowed = true;
     entry.idleFrames = 0;
     entry.texture->filterMode = FilterMode::Bilinear;

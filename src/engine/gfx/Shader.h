@@ -24,7 +24,7 @@ public:
         bool debugViews = false;
         ShadowLookups shadows = ShadowLookups::All;
 
-        auto operator<=>(const Variant&) const = default;
+        auto operator<=>(const Variant&) const = default;  // NOLINT(modernize-use-nullptr): it misreads the 0 in <=>
     };
 
     explicit Shader(const ShaderSource& parsed);

@@ -82,7 +82,8 @@ Font::Glyph Font::Rasterize(Typeface::Shape shape) {
     shape.Transform(kTexelsPerEm, -corner * float{kTexelsPerEm});
     const std::vector<uint8_t> field = RenderDistanceField(shape.edges, size.x, size.y, kRangeTexels);
     for (int row = 0; row < size.y; ++row) {
-        std::memcpy(&texels.Bytes()[(cell->y + row) * kAtlasSize.x + cell->x], &field[row * size.x], size.x);
+        std::memcpy(&texels.Bytes()[(cell->y + row) * kAtlasSize.x + cell->x],
+                    &field[static_cast<size_t>(row) * size.x], size.x);
     }
     texelsChanged = true;
     return {Rect::MinMax(corner, corner + Vec2(size) / float{kTexelsPerEm}),

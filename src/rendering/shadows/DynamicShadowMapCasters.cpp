@@ -23,7 +23,7 @@ void DynamicShadowMap::OnSceneCasterDisabled(DynamicShadowCaster& caster) {
 void DynamicShadowMap::Register(const Handle<MeshRenderer>& renderer) {
     const int subMeshCount = CastingSubMeshCount(*renderer);
     if (subMeshCount == 0 || !state.casterIndices.emplace(renderer.Id(), state.casters.size()).second) return;
-    CasterEntry& entry = state.casters.emplace_back(renderer);
+    CasterEntry& entry = state.casters.emplace_back(CasterEntry{renderer});
     for (const Handle<Material>& own : std::span(renderer->sharedMaterials).first(static_cast<size_t>(subMeshCount))) {
         entry.depthPasses.push_back({own, own ? own->FindPass(DynamicShadowDepthPassName) : -1});
     }
@@ -79,7 +79,7 @@ void DynamicShadowMap::AddInstancedCaster(const Handle<MeshRenderer>& renderer, 
                                           const MaterialPass& drawn) {
     const Handle<Mesh> mesh = renderer->SharedMesh();
     const InstancedDrawKey key = {mesh->InstanceId(), drawn.material->InstanceId(), subMesh, drawn.pass};
-    InstancedDrawBatch& batch = state.batches.try_emplace(key, mesh, subMesh, drawn).first->second;
+    InstancedDrawBatch& batch = state.batches.try_emplace(key, InstancedDrawBatch{mesh, subMesh, drawn}).first->second;
     if (batch.casters.empty()) state.activeBatches.push_back(&batch);
     batch.casters.push_back(renderer);
 }

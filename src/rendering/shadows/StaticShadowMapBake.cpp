@@ -53,8 +53,8 @@ void StaticShadowMap::BeginBake() {
         PushGlobals();
     } else if (PrepareToRender()) {
         ApplyStaticRendererRealtimeShadowOverride();
-        state.bake = std::make_unique<PendingBake>(std::move(centers), settingsHash,
-                                                   ShadowPass(depthShader, "_StaticShadowCam", "StaticShadowBake"));
+        state.bake = std::make_unique<PendingBake>(PendingBake{
+            std::move(centers), settingsHash, ShadowPass(depthShader, "_StaticShadowCam", "StaticShadowBake")});
     }
 }
 

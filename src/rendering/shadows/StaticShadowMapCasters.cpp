@@ -73,7 +73,7 @@ void StaticShadowMap::ApplyStaticRendererRealtimeShadowOverride() {
         // Switching off a renderer that is there for its shadow alone would show it.
         if (!renderer || renderer->shadowCastingMode == ShadowCastingMode::ShadowsOnly) continue;
         const ShadowCastingMode mode = std::exchange(renderer->shadowCastingMode, ShadowCastingMode::Off);
-        ++realtimeShadowOverrides.try_emplace(renderer.Id(), mode).first->second.maps;
+        ++realtimeShadowOverrides.try_emplace(renderer.Id(), RealtimeShadowOverride{mode}).first->second.maps;
         state.overriddenRenderers.push_back(renderer);
     }
 }

@@ -223,13 +223,13 @@ TEST_F(MergingTest, TheCombinerDoesNotAdoptMaterialsThatDiedWithTheirScene) {
 
 TEST_F(MergingTest, TheCombinerCompactsTo16BitsWhenTheUsedVerticesFitAndBakesADefaultColour) {
     for (const auto& [triangles, format] : {std::pair(21845, IndexFormat::UInt16), {21846, IndexFormat::UInt32}}) {
-        Build([&] {
+        Build([&, count = static_cast<size_t>(triangles)] {
             AddCombiner();
             combiner->useRuntimeCache = false;
             combiner->vertexColorTexture = TwoTexels();
             combiner->defaultVertexColor = kRightTexel;
             MeshData data = Marker(30000);
-            data.Triangles().resize(3 * static_cast<size_t>(triangles));
+            data.Triangles().resize(3 * count);
             AddProp(0, Material::Default(), std::move(data));
         });
         EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("90000 vertices -- baking default color instead.")));
