@@ -103,7 +103,8 @@ Json Flight(const LevelEntry& level) {
                 {"p99", Percentile(timings.flight, 0.99)},
                 {"logic", MeanUpdate(timings.flight)},
                 {"worst", timings.worstInPlay},
-                {"triangles", static_cast<double>(timings.flightTriangles / std::ssize(timings.flight)) / 1000}};
+                {"triangles", static_cast<double>(timings.flightTriangles) /
+                                  static_cast<double>(std::ssize(timings.flight)) / 1000}};
     });
 }
 

@@ -10,7 +10,7 @@ namespace {
 void Export(benchmark::State& state, const std::string& sceneName) {
     Log::SetPrintThreshold(Log::Severity::Warning);
     const TemporaryFolder folder;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto iteration : state) {
         const OpenLevel level(sceneName);
         level.Exporter().includeTerrainSurfaceInGlb = true;
         if (!level.Exporter().ExportTerrainBundle(folder.Path())) state.SkipWithError("Nothing was exported.");

@@ -43,7 +43,7 @@ void StartEngine(std::optional<Engine>& engine) {
 void LandscapeBuild(benchmark::State& state) {
     const LevelDescription valley = Valley();
     std::optional<Engine> engine;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto iteration : state) {
         state.PauseTiming();
         StartEngine(engine);
         state.ResumeTiming();
@@ -56,7 +56,7 @@ void LandscapeAdopt(benchmark::State& state) {
     std::optional<Engine> engine;
     StartEngine(engine);
     LoadLandscape(valley);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto iteration : state) {
         state.PauseTiming();
         engine->RunFrame(Time::kFixedDelta);
         state.ResumeTiming();

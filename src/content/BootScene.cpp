@@ -19,7 +19,7 @@ std::span<const EmbeddedFile> EmbeddedPipelineStates();
 namespace {
 
 Handle<PipelineStateCollection> RecordedPipelineStates() {
-    const Handle<PipelineStateCollection> states = Create<PipelineStateCollection>();
+    Handle<PipelineStateCollection> states = Create<PipelineStateCollection>();
     states->Deserialize(EmbeddedPipelineStates().front().content);
     return states;
 }

@@ -19,6 +19,7 @@ std::string CountEndings(std::span<const RunRecord> runs) {
     std::map<Ending, int> counts;
     for (const RunRecord& run : runs) ++counts[run.ending];
     std::vector<std::string> parts;
+    parts.reserve(counts.size());
     for (const auto& [ending, count] : counts) parts.push_back(fmt::format("{} {}", count, ToString(ending)));
     return fmt::to_string(fmt::join(parts, ", "));
 }

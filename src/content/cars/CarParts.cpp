@@ -28,6 +28,7 @@ void Shell(const ModelBuilder& pen, const std::vector<Section>& sections, float 
 
 void Stripe(const ModelBuilder& pen, const std::vector<Section>& sections, float x, float width) {
     std::vector<ModelBuilder::Ring> rings;
+    rings.reserve(sections.size());
     for (const Section& section : sections) {
         rings.push_back(Outlines::AtDepth(Outlines::Rectangle({width, 0.03f}), section.z, {x, section.top}));
     }

@@ -70,7 +70,7 @@ constexpr std::array kRocketSets = {
 
 Handle<Material> CarMaterial(const std::string& name, float glossiness, float glow) {
     return Resources::Shared<Material>("Cars/" + name, [&] {
-        const auto material = Create<Material>("Standard/Lit", name);
+        auto material = Create<Material>("Standard/Lit", name);
         material->SetFloat("_Glossiness", glossiness);
         material->SetFloat("_Glow", glow);
         material->EnableKeyword("_POP");
@@ -79,7 +79,7 @@ Handle<Material> CarMaterial(const std::string& name, float glossiness, float gl
 }
 
 Handle<SceneObject> AddChild(const Handle<SceneObject>& parent, std::string name, const Vec3& position = kZero) {
-    const auto child = SceneObject::Create(std::move(name), parent);
+    auto child = SceneObject::Create(std::move(name), parent);
     child->transform().SetLocalPosition(position);
     return child;
 }
@@ -115,7 +115,7 @@ CarUpgradeCameraData Shot(const Handle<Transform>& target, CarDesign::View view)
 
 Handle<CarWheel> WheelTemplate(float radius, float grip, const WheelStyle& style) {
     const auto root = SceneObject::CreateTemplate("Wheel");
-    const auto wheel = root->AddComponent<CarWheel>();
+    auto wheel = root->AddComponent<CarWheel>();
     wheel->wheelCollider = root->AddComponent<WheelCollider>();
     wheel->wheelCollider->radius = radius;
     wheel->wheelCollider->friction = grip;
@@ -276,7 +276,7 @@ Handle<Car> BuildCar(const CarDesign& design, const Handling& handling) {
     const auto root = SceneObject::CreateTemplate(design.name);
     root->AddComponent<DynamicShadowCaster>()->includeChildren = true;
     root->AddComponent<CarInput>()->inputSmoothingTime = 0.07f;
-    const auto car = root->AddComponent<Car>();
+    auto car = root->AddComponent<Car>();
     const Handle<Transform> focus = &AddChild(root, "Focus", kUp * 0.25f)->transform();
     AddBody(root, *car);
     SetHandling(*car, handling);

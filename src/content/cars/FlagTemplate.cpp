@@ -43,7 +43,7 @@ Handle<SceneObject> CoinTemplate() {
     const auto gold = Create<Material>("Standard/Lit", "Coin");
     gold->SetFloat("_Glow", 0.3f);
 
-    const auto root = SceneObject::CreateTemplate("Coin");
+    auto root = SceneObject::CreateTemplate("Coin");
     const auto disc = SceneObject::Create("Disc", root);
     MeshRenderer::AddTo(*disc, model.ToMesh("Coin"), gold);
     const auto coin = root->AddComponent<Coin>();
@@ -58,7 +58,7 @@ Handle<FlagPole> BuildFlagPole() {
     const auto pole = SceneObject::Create("Pole", root);
     MeshRenderer::AddTo(*pole, FlagMesh(), Create<Material>("Standard/LitFade", "Flag"));
 
-    const auto flag = root->AddComponent<FlagPole>();
+    auto flag = root->AddComponent<FlagPole>();
     flag->pole = &pole->transform();
     flag->height = kFlagHeight;
     flag->stiffness = 220;

@@ -40,7 +40,7 @@ constexpr std::array kRepeatedBands = {
 
 Handle<Material> FadingMaterial(const Band& look) {
     return Resources::Shared<Material>(fmt::format("Slingshot/{}", look.name), [&] {
-        const auto material = Create<Material>("Standard/LitFade", look.name);
+        auto material = Create<Material>("Standard/LitFade", look.name);
         material->SetColor("_Color", look.color);
         material->SetFloat("_Glow", look.glow);
         material->SetFloat("_Glossiness", 0.2f);
@@ -92,7 +92,7 @@ Handle<Slingshot> AddSlingshot(const Handle<SceneObject>& parent, std::span<cons
     if (forces.size() != kBands.size()) throw std::invalid_argument("The slingshot needs one force for each tier.");
     const auto root = SceneObject::Create("Slingshot", parent);
     root->AddComponent<DynamicShadowCaster>()->includeChildren = true;
-    const auto slingshot = root->AddComponent<Slingshot>();
+    auto slingshot = root->AddComponent<Slingshot>();
     slingshot->width = kWidth;
     slingshot->height = kHeight;
     slingshot->leftPole = AddPole(root, "LeftPole", -1);

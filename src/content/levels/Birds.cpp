@@ -36,14 +36,14 @@ void DrawWing(const ModelBuilder& pen, Color wings, float side) {
 }
 
 Handle<SceneObject> AddPart(const Handle<SceneObject>& bird, const Model& model, const Vec3& position) {
-    const auto part = SceneObject::Create(model.ObjectName(), bird);
+    auto part = SceneObject::Create(model.ObjectName(), bird);
     part->transform().SetLocalPosition(position);
     MeshRenderer::AddTo(*part, model.SharedMesh(), Model::SharedMaterial());
     return part;
 }
 
 Handle<SceneObject> BirdTemplate(Color body, Color wings) {
-    const auto root = SceneObject::CreateTemplate("Bird");
+    auto root = SceneObject::CreateTemplate("Bird");
     const auto alarm = root->AddComponent<SphereCollider>();
     alarm->SetRadius(kAlarmDistance);
     alarm->SetTrigger(true);

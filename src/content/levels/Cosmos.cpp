@@ -37,7 +37,7 @@ void AddAir(const Handle<MeshRenderer>& body, Color air) {
 
 Handle<SceneObject> AsteroidTemplate(const Model& model) {
     return Resources::Shared<SceneObject>("Template/" + model.name, [&] {
-        const auto asteroid = SceneObject::CreateTemplate("Asteroid");
+        auto asteroid = SceneObject::CreateTemplate("Asteroid");
         MeshRenderer::AddTo(*asteroid, model.SharedMesh(), Model::SharedMaterial())->receiveShadows = false;
         return asteroid;
     });

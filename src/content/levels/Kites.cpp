@@ -19,7 +19,7 @@ constexpr float kLinkLag = 0.17f;  ///< of each joint behind the one before, in 
 /// A child that rocks from side to side about a tilt.
 Handle<SceneObject> AddJoint(const Handle<SceneObject>& parent, std::string name, const Vec3& position, float tilt,
                              float swing, float period, float phase) {
-    const auto joint = SceneObject::Create(std::move(name), parent);
+    auto joint = SceneObject::Create(std::move(name), parent);
     joint->transform().SetLocalPosition(position);
     joint->transform().SetLocalEulerAngles({0, 0, tilt});
     const auto swayer = joint->AddComponent<Swayer>();
@@ -30,7 +30,7 @@ Handle<SceneObject> AddJoint(const Handle<SceneObject>& parent, std::string name
 }
 
 Handle<Mesh> TailMesh(const Kites::Kite& kite) {
-    const auto mesh = Models::KiteTail(kite.cloth, kite.trim).SharedMesh();
+    auto mesh = Models::KiteTail(kite.cloth, kite.trim).SharedMesh();
     // The shader may bend it any way.
     mesh->SetLocalBounds({kZero, Vec3(Models::kKiteTailLength)});
     return mesh;
@@ -47,7 +47,7 @@ void AddTail(const Handle<SceneObject>& sail, const Kites::Kite& kite, const Han
     for (int i = 0; i < kLinks; ++i) {
         link = AddJoint(link, "Link", i == 0 ? kZero : kDown * kLinkLength, Sign(kite.x) * kCurl, 22, 1.5f,
                         phase - kLinkLag * static_cast<float>(i));
-        controller->tailChain.push_back(&link->transform());
+        controller->tailChain.emplace_back(&link->transform());
     }
 }
 

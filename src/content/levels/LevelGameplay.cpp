@@ -52,7 +52,7 @@ void AddBestLine(const LevelScene& scene) {
 
 Handle<GameCamera> AddCameraRig(const LevelScene& scene) {
     const auto object = scene.Add("CameraRig");
-    const auto rig = object->AddComponent<GameCamera>();
+    auto rig = object->AddComponent<GameCamera>();
     rig->subjectPos = {0, 0.9f, 0};
     rig->startYRot = 138;
     rig->startXRot = 7;

@@ -47,7 +47,7 @@ void AddShadowMaps(LevelScene& scene) {
     for (float z = kFirstKeyframe; z < scene.description.Length() + kKeyframeSpacing; z += kKeyframeSpacing) {
         const auto keyframe = SceneObject::Create("Keyframe", object);
         keyframe->transform().SetPosition(scene.RoadPoint(z));
-        baked.keyframes.push_back(&keyframe->transform());
+        baked.keyframes.emplace_back(&keyframe->transform());
     }
 
     const auto moving = object->AddComponent<DynamicShadowMap>();

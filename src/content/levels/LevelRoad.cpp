@@ -40,7 +40,7 @@ void AddTrack(LevelScene& scene) {
 }
 
 Handle<TrackSection> AddDrivableSection(const LevelScene& scene, std::string name) {
-    const auto section = RoadPieces::AddSection(scene, std::move(name));
+    auto section = RoadPieces::AddSection(scene, std::move(name));
     SceneObject& object = section->object();
     object.SetLayer(kGroundLayer);
     object.AddComponent<MeshCollider>();

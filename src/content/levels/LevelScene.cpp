@@ -30,20 +30,20 @@ RoadStretch LevelScene::StretchAt(float z) const {
 }
 
 Handle<SceneObject> LevelScene::Add(std::string name, const Vec3& position, const Quat& rotation) const {
-    const auto object = SceneObject::Create(std::move(name), root);
+    auto object = SceneObject::Create(std::move(name), root);
     object->transform().SetPositionAndRotation(position, rotation);
     return object;
 }
 
 Handle<SceneObject> LevelScene::AddAtRoad(std::string name, float z, float x, float y) const {
-    const auto object = Add(std::move(name), RoadPoint(z, x, y), RoadHeading(z));
+    auto object = Add(std::move(name), RoadPoint(z, x, y), RoadHeading(z));
     object->transform().SetParent(&track->transform());
     object->AddComponent<TrackTransform>()->trackPosition = {x, y, TrackDistanceAt(z)};
     return object;
 }
 
 Handle<SceneObject> LevelScene::AddOnGround(std::string name, float z, float x, float yaw) const {
-    const auto object = Add(std::move(name), RoadPoint(z, x), Euler(0, yaw, 0));
+    auto object = Add(std::move(name), RoadPoint(z, x), Euler(0, yaw, 0));
     object->transform().SetParent(&terrain.generator->transform());
     const auto placer = object->AddComponent<Dorvan::GPUTerrainObjectPlacer>();
     placer->alignmentStrength = 0;

@@ -104,7 +104,7 @@ void LevelSteps::AddSigns(LevelScene& scene) {
     const float length = scene.description.Length();
     AddSign(scene, "StartGantry", kGantryZ, DrawGantry);
     AddSign(scene, "FinishArch", length, DrawArch);
-    for (int distance = kBoardSpacing; distance + kBoardSpacing / 2 < length; distance += kBoardSpacing) {
+    for (int distance = kBoardSpacing; distance + kBoardSpacing / 2.0f < length; distance += kBoardSpacing) {
         const auto z = static_cast<float>(distance);
         if (scene.StretchAt(z).footing == RoadStretch::Footing::Gap) continue;
         AddSign(scene, fmt::format("Boards{}", distance), z,

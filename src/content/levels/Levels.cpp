@@ -25,7 +25,7 @@ void RegisterLevelScenes() {
 
 Handle<LevelSequenceData> LevelCatalogue() {
     return Resources::Shared<LevelSequenceData>("LevelCatalogue", [] {
-        const auto catalogue = Create<LevelSequenceData>();
+        auto catalogue = Create<LevelSequenceData>();
         for (const auto& universe : Universes()) {
             auto& levels = catalogue->universeDatas.emplace_back().levelDatas;
             for (const LevelDescription& level : universe) levels.push_back({{level.name}, CarTemplate(level.car)});

@@ -21,8 +21,7 @@ Dorvan::TerrainRig AddSurface(const LevelScene& scene, const Pond& pond) {
     const Vec3 beside = scene.RoadPoint(pond.area.z, pond.area.x);
     const Vec3 centre(beside.x, pond.level, pond.area.z), size(pond.area.size.x, kBoxHeight, pond.area.size.y);
     const auto root = scene.Add(fmt::format("Pond at {} m", pond.area.z), centre);
-    const auto rig =
-        Dorvan::TerrainRig::AddTo(*root, Bounds::CenterSize(centre, size), scene.description.ground->palette);
+    auto rig = Dorvan::TerrainRig::AddTo(*root, Bounds::CenterSize(centre, size), scene.description.ground->palette);
 
     const auto slab = SceneObject::Create("Slab", root);
     slab->transform().SetLocalScale({size.x + 2, 2 * kWadingHeight, size.z + 2});

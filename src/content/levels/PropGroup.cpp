@@ -31,7 +31,7 @@ void PropGroup::Add(SceneObject& object, const Handle<Mesh>& mesh, const std::op
 
 Handle<SceneObject> PropGroup::Place(const Handle<Mesh>& mesh, float z, float x, float yaw,
                                      const std::optional<Bounds>& solid) const {
-    const Handle<SceneObject> object = scene.AddOnGround(mesh->Name(), z, x, yaw);
+    Handle<SceneObject> object = scene.AddOnGround(mesh->Name(), z, x, yaw);
     Add(*object, mesh, solid);
     return object;
 }

@@ -25,7 +25,7 @@ Handle<SceneObject> Prop::Place(const LevelScene& scene) const {
 }
 
 Handle<SceneObject> Prop::AddTo(const LevelScene& scene) const {
-    const auto object = Place(scene);
+    auto object = Place(scene);
     MeshRenderer::AddTo(*object, model.SharedMesh(), Model::SharedMaterial());
     object->AddComponent<StaticShadowCaster>();
     return object;

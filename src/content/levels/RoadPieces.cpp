@@ -25,7 +25,7 @@ constexpr float kLeastRoadsideGlow = 0.16f;
 Handle<Material> TarmacMaterial(const LevelScene& scene) {
     return scene.Shared<Material>("Tarmac", [&] {
         const RoadStyle& style = scene.description.road;
-        const auto material = Create<Material>(style.shader, "Tarmac");
+        auto material = Create<Material>(style.shader, "Tarmac");
         material->SetFloat("_HalfWidth", style.width / 2);
         material->SetFloat("_LaneWidth", style.width / static_cast<float>(style.lanes));
         material->SetColor("_MarkingColor", style.markings);
@@ -100,7 +100,7 @@ void DrawCollision(const ModelBuilder& hull, const RoadStyle& style, const RoadS
 
 Handle<SceneObject> MakePiece(const ModelBuilder& model, std::vector<Handle<Material>> materials,
                               const ModelBuilder& hull) {
-    const auto piece = SceneObject::CreateTemplate("Piece");
+    auto piece = SceneObject::CreateTemplate("Piece");
     MeshRenderer::AddTo(*piece, model.ToMesh("Piece"), nullptr)->sharedMaterials = std::move(materials);
     if (hull.TriangleCount() > 0) piece->AddComponent<MeshCollider>()->SetSharedMesh(hull.ToMesh("PieceCollision"));
     return piece;
@@ -135,7 +135,7 @@ Vec3 OnRamp(float x, float along, float lift = 0) {
 
 Handle<Material> RoadsideMaterial(const LevelScene& scene) {
     return scene.Shared<Material>("Roadside", [&] {
-        const auto material = Create<Material>("Standard/Lit", "Roadside");
+        auto material = Create<Material>("Standard/Lit", "Roadside");
         material->SetFloat("_Glow", std::max(scene.description.road.glow, kLeastRoadsideGlow));
         return material;
     });

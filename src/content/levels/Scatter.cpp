@@ -38,7 +38,7 @@ Handle<Material> MaterialFor(const SceneryLook& look, float modelHeight) {
     const float sinkDepth = limited ? std::ceil(modelHeight) : 0;
     const std::string name = fmt::format("Scenery({}, {}, {}, {})", distance, sinkDepth, look.glow, look.gloss);
     return Resources::Shared<Material>(name, [&] {
-        const auto material = Create<Material>(Dorvan::MaterialVariants::StandardInstancedShaderName, name);
+        auto material = Create<Material>(Dorvan::MaterialVariants::StandardInstancedShaderName, name);
         material->SetFloat("_CullDistance", distance);
         material->SetFloat("_SinkDepth", sinkDepth);
         material->SetFloat("_Glow", look.glow);
@@ -53,7 +53,7 @@ Dorvan::ScattererShadowSource ShadowSourceFor(const SceneryLook& look) {
 }
 
 Handle<SceneObject> CreateModelTemplate(const Handle<Mesh>& mesh, const std::optional<Bounds>& solid) {
-    const Handle<SceneObject> model = SceneObject::CreateTemplate(mesh->Name());
+    Handle<SceneObject> model = SceneObject::CreateTemplate(mesh->Name());
     model->AddComponent<MeshFilter>()->sharedMesh = mesh;
     if (solid) AddSolid(*model, *solid);
     return model;

@@ -85,7 +85,7 @@ void AddFall(const LevelScene& scene, const River::Fall& fall, const Handle<Mesh
 }  // namespace
 
 Handle<Material> WaterStyle::MaterialOver(const LevelScene& scene, float level) const {
-    const auto material = Create<Material>("Water/Waves", "Water");
+    auto material = Create<Material>("Water/Waves", "Water");
     material->SetColor("_DeepColor", deep);
     material->SetColor("_ShallowColor", shallow);
     material->SetColor("_FoamColor", foam);

@@ -1,7 +1,5 @@
 #include "content/models/BuildingParts.h"
 
-#include <ranges>
-
 namespace vantrel::BuildingParts {
 
 void DrawWalls(const ModelBuilder& pen, const std::vector<Vec2>& half, float depth) {
@@ -16,8 +14,8 @@ void DrawRoof(const ModelBuilder& pen, const std::vector<Vec2>& half, float dept
     std::vector<Vec2> underside = half;
     underside.front() += glm::normalize(half[0] - half[1]) * kOverhang;
     Outline slope = underside;
-    for (const Vec2& corner : std::views::reverse(underside))
-        slope.push_back(corner + Vec2(corner.x > 0 ? thickness / 2 : 0, thickness));
+    for (auto corner = underside.rbegin(); corner != underside.rend(); ++corner)
+        slope.push_back(*corner + Vec2(corner->x > 0 ? thickness / 2 : 0, thickness));
     pen.MirroredX().Extrude(slope, depth + 2 * kOverhang);
 }
 

@@ -15,7 +15,7 @@ Handle<Mesh> Model::SharedMesh() const {
 
 Handle<Material> Model::SharedMaterial() {
     return Resources::Shared<Material>("Scenery", [] {
-        const auto material = Create<Material>("Standard/Lit", "Scenery");
+        auto material = Create<Material>("Standard/Lit", "Scenery");
         material->SetFloat("_Glow", 0.13f);  // keeps shaded sides colourful
         return material;
     });

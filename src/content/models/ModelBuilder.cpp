@@ -76,6 +76,7 @@ ModelBuilder ModelBuilder::MirroredX() const {
 
 ModelBuilder ModelBuilder::Radial(int count) const {
     std::vector<Mat4> copies;
+    copies.reserve(static_cast<size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) copies.push_back(TRS(kZero, AngleAxis(360.0f * i / count, kUp)));
     return Repeated(copies);
 }

@@ -89,6 +89,7 @@ void ModelBuilder::Extrude(const Outline& outline, float depth, float bevel) con
 
 void ModelBuilder::Lathe(const std::vector<Vec2>& profile, int sides) const {
     std::vector<Ring> rings;
+    rings.reserve(profile.size());
     for (Vec2 point : profile) rings.push_back(Outlines::AtHeight(Outlines::Circle(point.x, sides), point.y));
     Loft(std::move(rings));
 }

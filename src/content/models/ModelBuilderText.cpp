@@ -1,7 +1,6 @@
 /// The stroke lettering of a `ModelBuilder`, for signs and car numbers.
 
 #include <algorithm>
-#include <ranges>
 
 #include "content/models/ModelBuilder.h"
 
@@ -70,12 +69,19 @@ Outline Bar(Vec2 from, Vec2 to) {
     return bar;
 }
 
+/// A stroke is a run of digit pairs, each a point on the glyph's grid.
+void DrawStroke(const ModelBuilder& pen, std::string_view stroke) {
+    const auto point = [&](std::size_t i) { return Vec2(stroke[2 * i] - '0', stroke[2 * i + 1] - '0'); };
+    const std::size_t count = stroke.size() / 2;
+    if (count == 1) pen.Decal(Bar(point(0), point(0)));
+    for (std::size_t i = 1; i < count; ++i) pen.Decal(Bar(point(i - 1), point(i)));
+}
+
 void DrawGlyph(const ModelBuilder& pen, const Glyph& glyph) {
-    for (const auto stroke : std::views::split(glyph.strokes, ' ')) {
-        const auto point = [&](std::size_t i) { return Vec2(stroke[2 * i] - '0', stroke[2 * i + 1] - '0'); };
-        const std::size_t count = stroke.size() / 2;
-        if (count == 1) pen.Decal(Bar(point(0), point(0)));
-        for (std::size_t i = 1; i < count; ++i) pen.Decal(Bar(point(i - 1), point(i)));
+    for (std::size_t start = 0; start <= glyph.strokes.size();) {
+        const std::size_t end = std::min(glyph.strokes.find(' ', start), glyph.strokes.size());
+        DrawStroke(pen, glyph.strokes.substr(start, end - start));
+        start = end + 1;
     }
 }
 

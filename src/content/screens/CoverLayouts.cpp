@@ -19,7 +19,7 @@ constexpr int kLoadingSortingOrder = 1001;
 
 /// The flying car over the hills, which both covers share, so that one melts into the other.
 Node AddPoster(const Node& parent) {
-    const Node sky = Decorations::AddBackdrop(parent, Color::Hex(0x2b8ff5), Color::Hex(0xbdf0ff));
+    Node sky = Decorations::AddBackdrop(parent, Color::Hex(0x2b8ff5), Color::Hex(0xbdf0ff));
     for (const Vec3& cloud :
          {Vec3(-150, 300, 1.1f), Vec3(160, 235, 0.75f), Vec3(175, -75, 0.9f), Vec3(-170, -100, 0.7f),
           Vec3(90, 440, 0.9f), Vec3(-460, 150, 1.3f), Vec3(480, 260, 1.2f)}) {
@@ -49,7 +49,7 @@ Handle<LoadingScreen> CreateLoadingScreen() {
         Decorations::Sway(AddImage(sky, "Coin", Sprites::Get(Icon::Coin), spot), {0, 7}, 0.9f, -0.18f * place);
     }
 
-    const Handle<LoadingScreen> screen = root->object().AddComponent<LoadingScreen>();
+    Handle<LoadingScreen> screen = root->object().AddComponent<LoadingScreen>();
     screen->canvasGroup = root->object().AddComponent<CanvasGroup>();
     return screen;
 }

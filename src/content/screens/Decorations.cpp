@@ -61,7 +61,7 @@ void Decorations::Sway(const Handle<Image>& image, Vec2 amplitude, float period,
 }
 
 Handle<Image> Decorations::AddRays(const Node& parent, const Spot& spot, Color color) {
-    const Handle<Image> rays = AddImage(parent, "Rays", Sprites::Get(Element::Rays), spot, color);
+    Handle<Image> rays = AddImage(parent, "Rays", Sprites::Get(Element::Rays), spot, color);
     rays->object().AddComponent<IdleMotion>([](IdleMotion& motion) { motion.spin = -14; });
     return rays;
 }

@@ -60,7 +60,7 @@ inline Node AddMain(Viewport& screen, Viewport::TransitionType transition = View
 
 /// The root of a template for an interface element; zero size fills its parent.
 inline Node CreateTemplate(std::string name, Vec2 size = {}) {
-    const Node root = RectTransform::Of(*SceneObject::CreateTemplate<RectTransform>(std::move(name)));
+    Node root = RectTransform::Of(*SceneObject::CreateTemplate<RectTransform>(std::move(name)));
     size == Vec2(0) ? root->Stretch() : root->SetSizeDelta(size);
     return root;
 }

@@ -18,8 +18,8 @@ constexpr float kBannerTilt = 4;  ///< deg
 
 /// A tyre's track across the screen, which is drawn in from the left.
 Handle<Image> AddTyreSwipe(const Node& parent, Vec2 position, float height, Tone tone) {
-    const Handle<Image> swipe = AddImage(parent, "Swipe", Sprites::Get(Element::TyreTrack),
-                                         {kCentre, position, {430, height}}, Style(tone)->bottomColor);
+    Handle<Image> swipe = AddImage(parent, "Swipe", Sprites::Get(Element::TyreTrack),
+                                   {kCentre, position, {430, height}}, Style(tone)->bottomColor);
     swipe->type = ImageType::Filled;
     swipe->transform().SetLocalEulerAngles({0, 0, kBannerTilt});
     return swipe;
@@ -34,7 +34,7 @@ Handle<TextPopEffect> AddTitle(const Node& parent, std::string text, Vec2 positi
 
 Handle<Text> AddSpringyLabel(const Node& parent, std::string name, std::string text, float fontSize, const Spot& spot,
                              Color color = kWhite) {
-    const Handle<Text> label = AddLabel(parent, std::move(name), std::move(text), fontSize, spot, color);
+    Handle<Text> label = AddLabel(parent, std::move(name), std::move(text), fontSize, spot, color);
     AddSpring(label->object());
     return label;
 }

@@ -71,7 +71,7 @@ void AddProgress(FlightScreen& screen, const Node& main) {
 }
 
 Handle<Image> AddRadialFill(const Node& parent, std::string name, Element picture, const Spot& spot, Color color) {
-    const Handle<Image> image = AddImage(parent, std::move(name), Sprites::Get(picture), spot, color);
+    Handle<Image> image = AddImage(parent, std::move(name), Sprites::Get(picture), spot, color);
     image->type = ImageType::Filled;
     image->fillMethod = FillMethod::Clockwise;
     return image;

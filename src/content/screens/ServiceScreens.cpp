@@ -16,7 +16,7 @@ constexpr int kAdvertOrder = 2000;     ///< over everything
 Handle<AdvertCard> BuildAdvertCard() {
     const Handle<SceneObject> root = SceneObject::CreateTemplate<RectTransform>("Advert");
     const Node canvas = MakeCanvas(*root, kAdvertOrder);
-    const Handle<AdvertCard> card = root->AddComponent<AdvertCard>();
+    Handle<AdvertCard> card = root->AddComponent<AdvertCard>();
     AddScrim(canvas, 0.92f);
 
     const Node dialog = AddDialog(canvas, "ADVERT", Tone::Pink, {360, 440});
@@ -35,7 +35,7 @@ Handle<AdvertCard> BuildAdvertCard() {
 Handle<RateDialog> BuildRateDialog() {
     const Handle<SceneObject> root = SceneObject::CreateTemplate<RectTransform>("RateDialog");
     const Node canvas = MakeCanvas(*root, kRateDialogOrder);
-    const Handle<RateDialog> rate = root->AddComponent<RateDialog>();
+    Handle<RateDialog> rate = root->AddComponent<RateDialog>();
     AddScrim(canvas);
 
     const Node dialog = AddDialog(canvas, "HAVING FUN?", Tone::Orange, {380, 320});

@@ -47,7 +47,7 @@ Node MakeCanvas(SceneObject& root, int sortingOrder) {
 }
 
 Node AddBox(const Node& parent, std::string name, const Spot& spot) {
-    const Node node = RectTransform::CreateObject(std::move(name), parent);
+    Node node = RectTransform::CreateObject(std::move(name), parent);
     spot.size == Vec2(0) ? node->Stretch() : node->Place(spot.anchor, spot.position, spot.size);
     return node;
 }
@@ -63,7 +63,7 @@ Handle<Image> AddImage(const Node& parent, std::string name, const Handle<Sprite
 }
 
 Handle<Image> AddRounded(const Node& parent, std::string name, const Spot& spot, float cornerRadius, Color color) {
-    const Handle<Image> image = AddImage(parent, std::move(name), Sprites::Get(Element::Rounded), spot, color);
+    Handle<Image> image = AddImage(parent, std::move(name), Sprites::Get(Element::Rounded), spot, color);
     image->borderScale = cornerRadius / image->sprite->border.x;
     return image;
 }
@@ -94,7 +94,7 @@ Handle<Text> AddParagraph(const Node& parent, std::string text, const Spot& spot
 }
 
 Node AddPlate(const Node& parent, std::string name, Tone tone, const Spot& spot, float cornerRadius) {
-    const Node plate = AddBox(parent, std::move(name), spot);
+    Node plate = AddBox(parent, std::move(name), spot);
     UIButtonStyler::AddPlate(plate->object(), Style(tone), cornerRadius);
     plate->object().GetComponent<Image>()->raycastTarget = false;
     return plate;
@@ -120,7 +120,7 @@ Handle<UIButton> AddButton(const Node& parent, std::string name, Tone tone, cons
 
 Handle<UIButton> AddButton(const Node& parent, std::string name, Tone tone, const Spot& spot, Icon icon,
                            std::string caption) {
-    const Handle<UIButton> button = AddButton(parent, std::move(name), tone, spot);
+    Handle<UIButton> button = AddButton(parent, std::move(name), tone, spot);
     const float height = spot.size.y;
     const float lift = height * kLipShare / 2;
     const Vec2 iconSize(0.64f * height);
@@ -135,14 +135,14 @@ Handle<UIButton> AddButton(const Node& parent, std::string name, Tone tone, cons
 }
 
 Handle<Image> AddScrim(const Node& parent, float opacity) {
-    const Handle<Image> scrim = AddImage(parent, "Scrim", nullptr, kWhole, kInkColor.WithAlpha(opacity));
+    Handle<Image> scrim = AddImage(parent, "Scrim", nullptr, kWhole, kInkColor.WithAlpha(opacity));
     scrim->raycastTarget = true;
     scrim->object().AddComponent<SafeAreaIgnorer>();
     return scrim;
 }
 
 Node AddDialog(const Node& parent, std::string title, Tone bannerTone, Vec2 size) {
-    const Node dialog = AddPlate(parent, "Dialog", Tone::Paper, {kCentre, {0, 0}, size}, 28);
+    Node dialog = AddPlate(parent, "Dialog", Tone::Paper, {kCentre, {0, 0}, size}, 28);
     dialog->object().GetComponent<Image>()->raycastTarget = true;
     const Node banner = AddPlate(dialog, "Banner", bannerTone, {kTop, {0, -2}, {size.x - 64, 64}});
     AddLabel(banner, "Title", std::move(title), 33, {kCentre, {0, 3}, {size.x - 96, 50}});

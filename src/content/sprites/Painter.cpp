@@ -147,7 +147,8 @@ Bitmap Painter::Pixels() const {
     Bitmap bitmap(cairo_image_surface_get_width(image), cairo_image_surface_get_height(image));
     std::byte* out = bitmap.Bytes().data();
     for (int y = bitmap.Height() - 1; y >= 0; --y) {
-        const unsigned char* row = cairo_image_surface_get_data(image) + y * cairo_image_surface_get_stride(image);
+        const unsigned char* row = cairo_image_surface_get_data(image) +
+                                   static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(image);
         for (int x = 0, width = bitmap.Width(); x < width; ++x) {
             uint32_t premultiplied = 0;
             std::memcpy(&premultiplied, row + x * sizeof premultiplied, sizeof premultiplied);

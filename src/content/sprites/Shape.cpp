@@ -54,6 +54,7 @@ Shape Shape::Polygon(const std::vector<Vec2>& corners, float rounding) {
 
 Shape Shape::Star(Vec2 centre, float outerRadius, float innerRadius, int points, float rounding) {
     std::vector<Vec2> corners;
+    corners.reserve(static_cast<size_t>(std::max(2 * points, 0)));
     for (int i = 0; i < 2 * points; ++i) {
         corners.push_back(OnCircle(centre, i % 2 == 0 ? outerRadius : innerRadius, -90 + 180.0f * i / points));
     }

@@ -1,5 +1,7 @@
 #include "content/sprites/Sprites.h"
 
+#include <fmt/format.h>
+
 #include "content/sprites/Paintings.h"
 #include "engine/core/Resources.h"
 #include "engine/gfx/Texture.h"
@@ -16,7 +18,7 @@ constexpr float kTreasurePixelsPerUnit = 4.5f;
 constexpr float kMaxPixelsAcross = 1400;
 
 Handle<Sprite> CreateSprite(const Painter& painter, Vec2 size) {
-    const Handle<Sprite> sprite = Create<Sprite>(Create<Texture2D>(painter.Pixels(), "Sprite", true));
+    Handle<Sprite> sprite = Create<Sprite>(Create<Texture2D>(painter.Pixels(), "Sprite", true));
     sprite->size = size;
     return sprite;
 }
@@ -58,7 +60,7 @@ Handle<Sprite> Sprites::Get(Element element) {
         const ElementDesign design = DesignOf(element);
         Painter painter(design.size, std::min(kPixelsPerUnit, kMaxPixelsAcross / design.size.x));
         design.paint(painter);
-        const Handle<Sprite> sprite = CreateSprite(painter, design.size);
+        Handle<Sprite> sprite = CreateSprite(painter, design.size);
         sprite->border = design.border;
         return sprite;
     });

@@ -123,7 +123,7 @@ Handle<LoadingScreen> ApplicationManager::CreateLoadingScreen() const {
         Log::Warning("[ApplicationManager] Loading screen requested, but no loadingScreenPrefab is assigned.");
         return nullptr;
     }
-    const Handle<LoadingScreen> screen = Instantiate(loadingScreenPrefab);
+    Handle<LoadingScreen> screen = Instantiate(loadingScreenPrefab);
     SetSortingOrder(*screen, loadingScreenRevealSortingOrder);
     SceneManager::KeepAcrossLoads(screen->object());
     return screen;

@@ -1,5 +1,5 @@
 /// What the car does about the things that it hits, and about water and snow.
-#include <ranges>
+#include <span>
 
 #include "dorvan/surface/SurfaceManager.h"
 #include "engine/animation/ParticleSystem.h"
@@ -24,10 +24,14 @@ constexpr float kSplashRayLead = 2;
 constexpr float kSplashRayLength = 10;
 constexpr float kSplashLift = 0.3f;
 
+/// The first few contacts, in the order in which the step found them.
+std::span<const ContactPoint> FirstContacts(const Collision& collision) {
+    return std::span(collision.contacts).first(std::min<size_t>(collision.contacts.size(), kMaxClampedContacts));
+}
+
 bool HasUsableNormal(const Collision& collision) {
     Vec3 sum;
-    for (const ContactPoint& contact : collision.contacts | std::views::take(kMaxClampedContacts))
-        sum += contact.normal;
+    for (const ContactPoint& contact : FirstContacts(collision)) sum += contact.normal;
     return LengthSquared(sum) >= 1e-6f;
 }
 
@@ -70,7 +74,7 @@ void Car::NoteBodyContact(const Handle<Collider>& collider) {
 }
 
 void Car::ClampContactNormalSpeeds(const Collision& collision) {
-    for (const ContactPoint& contact : collision.contacts | std::views::take(kMaxClampedContacts)) {
+    for (const ContactPoint& contact : FirstContacts(collision)) {
         // Measured along the level rather than the normal: only a rebound that loses distance is taken back.
         const float excess = dot(rb->PointVelocity(contact.point), kBack) - maxNormalSpeed;
         if (excess <= 0) continue;

@@ -24,6 +24,7 @@ constexpr float kPauseBeforeShop = 0.75f;  ///< s
 
 Vec3 MeanPosition(const std::vector<Handle<Transform>>& targets) {
     std::vector<Vec3> positions;
+    positions.reserve(targets.size());
     for (const Handle<Transform>& target : targets) positions.push_back(target->Position());
     return Extensions::GetCenter(positions);
 }

@@ -173,7 +173,7 @@ Routine UpgradeScreen::HandleMajorIncomeUpgrade() {
 }
 
 Handle<CanvasGroup> UpgradeScreen::SpawnIncomeTierCard() {
-    const Handle<vantrel::CanvasGroup> card = Instantiate(incomeTierCanvasGroupPrefab, incomeTierCanvasGroupParent);
+    Handle<vantrel::CanvasGroup> card = Instantiate(incomeTierCanvasGroupPrefab, incomeTierCanvasGroupParent);
     SceneObject& cardObject = card->object();
     spawnedObjects.emplace_back(&cardObject);
     cardObject.SetActive(true);

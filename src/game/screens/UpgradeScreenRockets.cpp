@@ -21,7 +21,7 @@ void UpgradeScreen::BuildRocketRing() {
     rocketUpgradeProgressPipCount = static_cast<int>(GameManager::GetActiveCarPrefab()->rocketSets.size());
     const auto count = static_cast<float>(rocketUpgradeProgressPipCount);
     const auto addSegment = [&](const Handle<Image>& prefab, int index) {
-        const Handle<Image> segment = Instantiate(prefab, rocketUpgradeProgress);
+        Handle<Image> segment = Instantiate(prefab, rocketUpgradeProgress);
         segment->fillAmount = (kRingLength - kPipGap * (count - 1)) / count;
         segment->transform().SetLocalEulerAngles({0, 0, -360 * (segment->fillAmount + kPipGap) * index});
         return segment;

@@ -17,7 +17,7 @@ constexpr float kMargin = 0.2f;
 /// All border and no middle. As the two-tone shader expects, the corners meet at uv (0, 0) and a unit is one radius.
 Handle<Sprite> PlateSprite() {
     return Resources::Shared<Sprite>("Widgets/PlateSprite", [] {
-        const Handle<Sprite> sprite = Create<Sprite>();
+        Handle<Sprite> sprite = Create<Sprite>();
         sprite->overhang = {kMargin, kShadow + kMargin, kMargin, kMargin};
         sprite->border = sprite->overhang + Vec4(1, 1 + kLip, 1, 1);
         sprite->size = {sprite->border.x + sprite->border.z, sprite->border.y + sprite->border.w};
@@ -28,7 +28,7 @@ Handle<Sprite> PlateSprite() {
 
 Handle<Material> PlateMaterial() {
     return Resources::Shared<Material>("Widgets/PlateMaterial", [] {
-        const Handle<Material> material = Create<Material>("UI/TwoTone");
+        Handle<Material> material = Create<Material>("UI/TwoTone");
         material->SetFloat("_Lip", kLip);
         material->SetFloat("_Shadow", kShadow);
         material->SetFloat("_Margin", kMargin);
@@ -47,7 +47,7 @@ Handle<UIButtonStyler> UIButtonStyler::AddPlate(SceneObject& object, Handle<UIBu
     });
     object.AddComponent<ImageSliceWithUV>();
     object.AddComponent<SecondaryImageColor>();
-    const Handle<UIButtonStyler> styler = object.AddComponent<UIButtonStyler>();
+    Handle<UIButtonStyler> styler = object.AddComponent<UIButtonStyler>();
     if (style) styler->SetStyle(style);
     return styler;
 }
