@@ -1,20 +1,65 @@
 // Long play leaves nothing behind, and no file on disk keeps the game from starting.
+#include <cstdlib>
 #include <fstream>
+
+#include <malloc.h>
 
 #include "e2e/GameTest.h"
 #include "rendering/scenery/Bird.h"
 #include "support/FullDisk.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The address sanitizer's runtime, whose heap is none of the C library's. g++ ships no header that declares it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace vantrel {
 namespace {
 
+/// What the program has allocated and not yet freed, the software renderer's textures and buffers among it, bytes.
+/// Unlike the resident size, it does not depend on when the allocator hands pages back.
+size_t HeapInUse() {
+#ifdef __SANITIZE_ADDRESS__
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
+}
+
+constexpr double kMegabytes = 1 << 20;
+/// What a long session may add to the heap: caches that fill up on demand, and the allocator's own slack.
+constexpr double kAllowedGrowthMegabytes = 10;
+
 class EnduranceTest : public GameTest {
 protected:
-    EnduranceTest() { options.framesPerSecond = 20; }
+    EnduranceTest() {
+        options.framesPerSecond = 20;
+        // Each of the software renderer's threads keeps buffers as large as the scenes that it happened to be given,
+        // which makes the heap differ by several megabytes from run to run. With one, it is the same at the same state.
+        setenv("LP_NUM_THREADS", "0", 1);
+    }
+    ~EnduranceTest() override { unsetenv("LP_NUM_THREADS"); }
 
-    /// Once the shop has settled and the sounds of the last run have gone.
-    std::map<std::string, int> LiveObjects() {
+    /// The live objects and the heap in use, once the shop has settled and the sounds of the last run have gone.
+    struct Census {
+        std::map<std::string, int> objects;
+        double heapMegabytes = 0;
+    };
+
+    Census TakeCensus() {
         StepSeconds(3);
+        return {LiveObjects(), static_cast<double>(HeapInUse()) / kMegabytes};
+    }
+
+    static void ExpectNothingLeftBehind(const Census& before, const Census& after) {
+        EXPECT_EQ(after.objects, before.objects);
+        EXPECT_LE(after.heapMegabytes - before.heapMegabytes, kAllowedGrowthMegabytes)
+            << "from " << before.heapMegabytes << " MB";
+        fmt::print("The heap in use went from {:.1f} MB to {:.1f} MB.\n", before.heapMegabytes, after.heapMegabytes);
+    }
+
+    static std::map<std::string, int> LiveObjects() {
         std::map<std::string, int> counts = ObjectTable::CountByType();
         // A flock has another number of birds at every start.
         for (const auto& bird : SceneManager::FindAll<Bird>()) {
@@ -45,20 +90,20 @@ protected:
     }
 };
 
-TEST_F(EnduranceTest, RetriesLeaveNoObjectBehind) {
+TEST_F(EnduranceTest, AHundredRetriesLeaveNothingBehind) {
     Boot({{"bestLevelDistance", 300}});
     FailAndRetry();
-    const auto before = LiveObjects();
-    for (int retry = 0; retry < 5; ++retry) FailAndRetry();
-    EXPECT_EQ(LiveObjects(), before);
+    const Census before = TakeCensus();
+    for (int retry = 0; retry < 100; ++retry) FailAndRetry();
+    ExpectNothingLeftBehind(before, TakeCensus());
 }
 
-TEST_F(EnduranceTest, ASecondLapOfAllLevelsLeavesNoObjectBehind) {
+TEST_F(EnduranceTest, ASecondLapOfAllLevelsLeavesNothingBehind) {
     Boot();
     CompleteALap();
-    const auto before = LiveObjects();
+    const Census before = TakeCensus();
     CompleteALap();
-    EXPECT_EQ(LiveObjects(), before);
+    ExpectNothingLeftBehind(before, TakeCensus());
 }
 
 TEST_F(EnduranceTest, TruncatedGarbledAndExtremeFilesAllBootToAPlayableShop) {

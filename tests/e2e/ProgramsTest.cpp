@@ -1,12 +1,14 @@
 /// The two executables, started as a user would start them.
 #include <chrono>
 #include <csignal>
+#include <limits>
 #include <sstream>
 #include <thread>
 
 #include "e2e/ChildProcess.h"
 #include "e2e/GameTest.h"
 #include "engine/platform/Files.h"
+#include "game/app/PlayerDataDescription.h"
 
 namespace vantrel {
 namespace {
@@ -50,6 +52,14 @@ protected:
         return fmt::format(
             "{} click 1 sleep 1.5 {} mousedown 1 sleep 0.3 {} sleep 0.3 {} sleep 0.7 mouseup 1 sleep 0.5", moveTo(play),
             moveTo(car), moveTo({car.x, 5}), moveTo({car.x, -30}));
+    }
+
+    /// The answers that the driver has printed whole.
+    static std::vector<Json> Answers(const ChildProcess& driver) {
+        std::istringstream output(driver.Output());
+        std::vector<Json> answers;
+        for (std::string line; std::getline(output, line) && !output.eof();) answers.push_back(JsonHelper::Parse(line));
+        return answers;
     }
 
     TemporaryFolder scratch;
@@ -98,6 +108,73 @@ TEST_F(ProgramsTest, WhatKeepsTheGameFromStartingIsOneLine) {
     std::filesystem::remove(saves);
     Files::WriteAtomically(saves, "a file in the folder's place");
     expectRefusal("", "data folder");
+}
+
+TEST_F(ProgramsTest, KillingTheGameAtAnyMomentKeepsItsLastSave) {
+    // Every tap on the income card buys an upgrade and saves it, as long as the coins last.
+    const Json save = {{"coinCount", std::numeric_limits<int64_t>::max()}};
+    options.framesPerSecond = 10;
+    const auto bootStart = std::chrono::steady_clock::now();
+    Boot(save);
+    const auto bootTime = std::chrono::steady_clock::now() - bootStart;
+    const int bootFrames = state["frame"];
+    const Vec2 card = Tap("UpgradeScreen/Income");
+    Quit();
+    const Json flags = JsonHelper::Parse(Files::Read(dataFolder.Path() / "preferences.json"));
+
+    constexpr int kPurchases = 15;
+    std::string script = fmt::format("step {}\n", bootFrames + 5);
+    for (int i = 0; i < kPurchases; ++i) script += fmt::format("down {} {}\nup\n", card.x, card.y);
+    const std::filesystem::path scriptFile = scratch.Path() / "script";
+    Files::WriteAtomically(scriptFile, script);
+    const std::string driver = fmt::format("sh -c \"exec {} 2>/dev/null\" <'{}'",
+                                           Command("vantrel-playtest", "--fps 10 --no-draw"), scriptFile.string());
+
+    std::filesystem::create_directory(saves);
+    Files::WriteAtomically(saves / "playerData.json", save.dump());
+    PlayerData saved = JsonHelper::FromJson<PlayerData>(save);
+    RandomStream random(7);
+    for (int kill = 0; kill < 6; ++kill) {
+        // At any moment of the boot, or soon after the answer to a random line: while it reads, draws the flags, buys
+        // or saves.
+        const size_t answered = random.Range(0, 1 + 2 * kPurchases);
+        const auto wait = answered == 0 ? bootTime : 30ms;
+        ChildProcess program(driver, scratch.Path() / "answers");
+        const auto deadline = std::chrono::steady_clock::now() + 240s;
+        while (Answers(program).size() < answered) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << program.Output();
+            std::this_thread::sleep_for(1ms);
+        }
+        std::this_thread::sleep_for(wait * random.Value());
+        program.Signal(SIGKILL);
+        program.Wait();
+
+        // The game starts from what the last kill left. The file holds what was saved before the last answer, or
+        // that and the purchase that came next.
+        const std::vector<Json> answers = Answers(program);
+        SCOPED_TRACE(fmt::format("killed after {} answers", answers.size()));
+        if (!answers.empty()) {
+            EXPECT_EQ(JsonHelper::FromJson<PlayerData>(answers.front()["player"]), saved);
+        }
+        PlayerData last = answers.empty() ? saved : JsonHelper::FromJson<PlayerData>(answers.back()["player"]);
+        saved = JsonHelper::FromJson<PlayerData>(JsonHelper::Parse(Files::Read(saves / "playerData.json")));
+        if (saved != last && !answers.empty()) {
+            last.coinCount -= answers.back()["prices"]["Income"].get<int64_t>();
+            ++last.incomeUpgradeCount;
+            ++last.currentLevelIncomeUpgradeCount;
+        }
+        EXPECT_EQ(saved, last);
+        if (std::filesystem::exists(saves / "preferences.json")) {
+            const Json preferences = JsonHelper::Parse(Files::Read(saves / "preferences.json"));
+            EXPECT_TRUE(preferences.empty() || preferences == flags) << preferences;
+        }
+    }
+
+    options.dataFolder = saves;
+    Restart();
+    EXPECT_EQ(JsonHelper::FromJson<PlayerData>(state["player"]), saved);
+    Tap("UpgradeScreen/Income");
+    EXPECT_EQ(Player("incomeUpgradeCount"), saved.incomeUpgradeCount + 1);
 }
 
 TEST_F(ProgramsTest, TheDriverAnswersEveryLineAndSurvivesMalformedOnes) {

@@ -1,5 +1,6 @@
 // Whatever a player or the device does, nothing crashes, no error is logged and the shop can be reached again.
 // VANTREL_RANDOM_FRAMES sets the frames of each case, for a long run.
+#include <cstdio>
 #include <cstdlib>
 
 #include "e2e/GameTest.h"
@@ -111,6 +112,10 @@ TEST_P(RandomInputTest, NeverBreaksTheGame) {
             while (Frame() < start + kFramesPerBout) DoAnything();
             framesLeft -= Frame() - start;
             ReturnToShop();
+            if (wanted) {
+                fmt::print("{} frames left\n", framesLeft);
+                std::fflush(stdout);
+            }
         }
     }
 }
