@@ -89,7 +89,7 @@ namespace vantrel::Utils {
 /// Instantiates an object or a component under `parent`, at a local position with z = 0.
 template <class T>
 Handle<T> InstantiateUIElement(const Handle<T>& original, const Handle<Transform>& parent, const Vec2& localPosition) {
-    const Handle<T> instance = Instantiate(original, parent);
+    Handle<T> instance = Instantiate(original, parent);
     Instantiator::RootOf(*instance).transform().SetLocalPosition(Vec3(localPosition, 0));
     return instance;
 }

@@ -12,7 +12,7 @@ constexpr double kFrame = 0.125;
 
 /// Slides the child "Lid" up from one height to another in half a second.
 Handle<AnimationClip> Slide(std::string name, float from, float to, bool looping = false) {
-    const Handle<AnimationClip> clip = Create<AnimationClip>();
+    Handle<AnimationClip> clip = Create<AnimationClip>();
     clip->SetName(std::move(name));
     clip->length = 0.5f;
     clip->looping = looping;

@@ -170,6 +170,7 @@ TEST_F(MotionExtensionsTest, AWalkTakesItsTimeAndSkipsOnLongFrames) {
     for (const auto& [count, seconds, frames, firstTarget] : cases) {
         SCOPED_TRACE(count);
         std::vector<Vec3> positions;
+        positions.reserve(static_cast<size_t>(count));
         for (int i = 0; i < count; ++i) positions.emplace_back(10 + i, 0, 0);
         Transform& walker = SceneObject::Create("Walker")->transform();
         const Routine walk = Start(MoveThroughPositionsListCoroutine(&walker, positions, seconds));

@@ -104,7 +104,7 @@ TEST_F(SpaceExtensionsTest, TheInsideOfAMeshCollider) {
 TEST_F(SpaceExtensionsTest, CastsKeepTaggedHitsWithinReach) {
     const Handle<Tag> tag = Spawn<Tag>("Target");
     const auto addTagged = [&](const Vec3& position) {
-        const Handle<BoxCollider> box = AddBox(position);
+        Handle<BoxCollider> box = AddBox(position);
         box->object().AddComponent<TagHolder>()->tag = tag;
         return box;
     };

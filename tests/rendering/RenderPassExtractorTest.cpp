@@ -27,6 +27,7 @@ protected:
         Step();
         const Bitmap pass = extractor->recorderOutputTexture->ReadPixels();
         std::vector<float> row;
+        row.reserve(kSide);
         for (int x = 0; x < kSide; ++x) row.push_back(pass.GetPixel(x, kSide / 2).g);
         return row;
     }

@@ -18,7 +18,7 @@ Handle<Bird> BirdTemplate() {
             trigger.SetTrigger(true);
             trigger.SetRadius(6);
         });
-        const auto bird = root->AddComponent<Bird>();
+        auto bird = root->AddComponent<Bird>();
         bird->leftWing = SceneObject::Create("Left", root);
         bird->rightWing = SceneObject::Create("Right", root);
         bird->defaultXZTakeOffAngle = -45;

@@ -36,7 +36,7 @@ protected:
 
     template <class Caster>
     static Handle<MeshRenderer> AddCaster(float x) {
-        const Handle<MeshRenderer> caster = AddQuad(Material::Default(), {x, 0, -3});
+        Handle<MeshRenderer> caster = AddQuad(Material::Default(), {x, 0, -3});
         caster->object().SetLayer(1);
         caster->object().AddComponent<Caster>();
         return caster;

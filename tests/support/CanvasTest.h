@@ -16,7 +16,7 @@ protected:
 
     /// A new element that covers `area`, counted from the bottom left of its parent or else of the canvas.
     Handle<RectTransform> AddElement(const Rect& area, const Handle<Transform>& parent = nullptr) const {
-        const auto element = RectTransform::CreateObject("Element", parent ? parent : Handle(&canvas->transform()));
+        auto element = RectTransform::CreateObject("Element", parent ? parent : Handle(&canvas->transform()));
         element->Place(Vec2(0), area.Center(), area.Size());
         return element;
     }

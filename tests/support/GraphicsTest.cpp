@@ -22,7 +22,7 @@ MeshData GraphicsTest::Quad(int cells) {
 }
 
 Handle<Material> GraphicsTest::Unlit(const Color& color, std::string_view shader) {
-    const auto material = Create<Material>(shader);
+    auto material = Create<Material>(shader);
     material->SetColor("_Color", color);
     return material;
 }

@@ -52,13 +52,13 @@ Handle<Mesh> PhysicsTest::Keep(MeshData data) {
 }
 
 Handle<MeshCollider> PhysicsTest::AddGround(const Handle<Mesh>& mesh) {
-    const Handle<MeshCollider> ground = Spawn<MeshCollider>("Ground");
+    Handle<MeshCollider> ground = Spawn<MeshCollider>("Ground");
     ground->SetSharedMesh(mesh);
     return ground;
 }
 
 Handle<BoxCollider> PhysicsTest::AddBox(const Vec3& position, const Vec3& size) {
-    const Handle<BoxCollider> box = Spawn<BoxCollider>("Box");
+    Handle<BoxCollider> box = Spawn<BoxCollider>("Box");
     box->transform().SetPosition(position);
     box->SetSize(size);
     return box;

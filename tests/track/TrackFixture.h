@@ -19,7 +19,7 @@ protected:
 
     /// A child of the track with an empty filter, renderer and mesh collider.
     static Handle<SceneObject> AddRoadObject(const Handle<Track>& track) {
-        const auto object = SceneObject::Create("Road", &track->transform());
+        auto object = SceneObject::Create("Road", &track->transform());
         MeshRenderer::AddTo(*object, nullptr, nullptr);
         object->AddComponent<MeshCollider>();
         return object;

@@ -17,7 +17,7 @@ protected:
         return Resources::Shared<SceneObject>(fmt::format("{}{}", materialName, length), [&] {
             const auto material = Resources::Shared<Material>(
                 materialName, [&] { return Create<Material>("Standard/Lit", materialName); });
-            const auto piece = SceneObject::CreateTemplate("Piece");
+            auto piece = SceneObject::CreateTemplate("Piece");
             MeshRenderer::AddTo(*piece, Slab(length), material);
             piece->AddComponent<MeshCollider>()->SetSharedMesh(Slab(length));
             return piece;
@@ -66,7 +66,7 @@ TEST_F(TrackSectionTest, PiecesFillTheirSlots) {
         {centre(9, 10), {0, 200, 800, 1000, 1100}},
     };
     for (const auto& [author, joints] : cases) {
-        LoadSection([&](TrackSection& s) { s.useRuntimeCache = false, author(s); });
+        LoadSection([&, &author = author](TrackSection& s) { s.useRuntimeCache = false, author(s); });
         EXPECT_EQ(Joints(), joints);
     }
 }

@@ -39,7 +39,7 @@ TEST_F(TrackTerrainLineTest, WallHugsBothSidesOfACliff) {
     for (std::size_t quad = 0; quad < data.positions.size(); quad += 4) {
         EXPECT_NEAR(data.positions[quad].y, data.positions[quad + 3].y, 0.01f);
     }
-    EXPECT_THAT(data.positions[12 * 4 + 3], IsNear(Vec3(1.2f, 0.01f, 0), 0.03f));
+    EXPECT_THAT(data.positions[size_t{12} * 4 + 3], IsNear(Vec3(1.2f, 0.01f, 0), 0.03f));
     EXPECT_THAT(data.positions[13 * 4], IsNear(Vec3(1.2f, 5.01f, 0), 0.03f));
 }
 

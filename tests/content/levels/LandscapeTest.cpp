@@ -127,9 +127,9 @@ TEST_F(LandscapeTest, ReloadRunsNoKernelAndCooksNothingAndAnotherLevelFreesTheCa
     std::vector<Handle<Object>> cached{scene->terrain.heightPass->HeightBase(), scene->terrain.heightPass->NormalBase(),
                                        scene->terrain.detailPass->OutputTexture()};
     for (const char* path : {"Terrain/Ground", "Track/Road", "Track/GroundStrip", "Track/Cutting"}) {
-        cached.push_back(scene->root->transform().Find(path)->object().GetComponent<MeshFilter>()->sharedMesh);
+        cached.emplace_back(scene->root->transform().Find(path)->object().GetComponent<MeshFilter>()->sharedMesh);
     }
-    for (const auto& collider : SceneManager::FindAll<MeshCollider>()) cached.push_back(collider->SharedMesh());
+    for (const auto& collider : SceneManager::FindAll<MeshCollider>()) cached.emplace_back(collider->SharedMesh());
     const auto liveCount = [&] {
         return std::ranges::count_if(cached, [](const auto& object) { return bool(object); });
     };

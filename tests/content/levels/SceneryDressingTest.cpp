@@ -70,7 +70,7 @@ TEST_F(SceneryDressingTest, ScatterKeepsToItsLimitsAndSharesCellsAmongManyProtot
         .slope = {0, 90},
     });
     const std::vector<Vec3> posts = Posts();
-    EXPECT_NEAR(posts.size(), 15 * 215 / 9, 25);
+    EXPECT_NEAR(posts.size(), 15 * 215 / 9.0, 25);
     for (const Vec3& post : posts) {
         ASSERT_NEAR(DistanceFromRoad(post), -22.5f, 7.6f);
         ASSERT_NEAR(post.z, 120, 100);

@@ -13,6 +13,7 @@ class BezierPathTest : public EngineTest {
 protected:
     static std::vector<Vec3> PointsOf(const BezierPath& path) {
         std::vector<Vec3> points;
+        points.reserve(static_cast<size_t>(path.NumPoints()));
         for (int i = 0; i < path.NumPoints(); ++i) points.push_back(path[i]);
         return points;
     }

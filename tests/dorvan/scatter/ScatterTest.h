@@ -30,7 +30,7 @@ protected:
     }
 
     static Handle<SceneObject> Prefab(const std::string& name, MeshData data = Marker()) {
-        const Handle<SceneObject> prefab = SceneObject::CreateTemplate(name);
+        Handle<SceneObject> prefab = SceneObject::CreateTemplate(name);
         prefab->AddComponent<MeshFilter>()->sharedMesh = Create<Mesh>(std::move(data), name);
         prefab->AddComponent<SphereCollider>();
         return prefab;
@@ -42,7 +42,7 @@ protected:
     }
 
     Handle<GPUTerrainDensityVolume> AddVolume(std::string name, const Bounds& box) const {
-        const auto volume = GPUTerrainDensityVolume::CreateUnder(woods->object(), std::move(name), box);
+        auto volume = GPUTerrainDensityVolume::CreateUnder(woods->object(), std::move(name), box);
         volume->baseInfluence = 1;
         volume->influenceRed = -2;
         return volume;

@@ -26,7 +26,7 @@ TEST_F(HybridScattererTest, CopiesStandOnTheGroundOffMasksAndOffSteepSlopes) {
         woods->maxSteepness = 0.1f;
     });
     const std::vector<Vec3> feet = CornersOf(woods->MegaMergedRoots());
-    EXPECT_NEAR(feet.size(), (40 * 60 - 6 * 60 - 200) / 4, 25);
+    EXPECT_NEAR(feet.size(), (40 * 60 - 6 * 60 - 200) / 4.0, 25);
     for (const Vec3& foot : feet) {
         ASSERT_NEAR(foot.y, HeightAt(foot.x, foot.z), 0.01f);
         ASSERT_GT(Distance(Vec2(foot.x, foot.z), Vec2(3, 50)), 7.5f);
@@ -132,7 +132,7 @@ TEST_F(ScatterTest, BadInputIsLoggedAndTheTerrainStillBecomesReady) {
     };
     for (const auto& [message, spoil] : cases) {
         SCOPED_TRACE(message);
-        Build([&] {
+        Build([&, &spoil = spoil] {
             AddStamp(Level(0));
             AddWoods();
             AddFence();

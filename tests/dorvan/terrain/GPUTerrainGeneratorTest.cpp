@@ -92,7 +92,7 @@ TEST_F(TerrainTest, MissingPiecesAndEmptyBoxesStillGiveAReadyTerrain) {
     };
     for (const auto& [name, fault] : faults) {
         SCOPED_TRACE(name);
-        const auto author = [&] {
+        const auto author = [&, &fault = fault] {
             rig.heightPass->blurIterations = 8;
             AddStamp(Incline);
             AddDisc(rig.detailPass->redChannel, {0, 50}, 6);

@@ -59,7 +59,7 @@ TEST_F(GPUTerrainMeshSystemTest, QueryMeshAndColliderAgreeOnTheHeight) {
     const auto corner = [&](size_t index) {
         return rig.meshSystem->transform().TransformPoint(mesh.positions[mesh.subMeshes[0][index]]);
     };
-    for (size_t first = 0; first < mesh.IndexCount(); first += 3 * 37) {
+    for (size_t first = 0; first < mesh.IndexCount(); first += size_t{3} * 37) {
         const Vec3 a = corner(first);
         const Vec3 b = corner(first + 1);
         const Vec3 c = corner(first + 2);

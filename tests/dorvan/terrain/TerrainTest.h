@@ -66,7 +66,7 @@ protected:
 
     /// A layer with one hard-edged disc, listed in `channel`.
     Handle<GPUTerrainStampLayer> AddDisc(GPUTerrainDetailPass::Layers& channel, Vec2 center, float diameter) const {
-        const auto layer = AddChild("Layer")->AddComponent<GPUTerrainStampLayer>();
+        auto layer = AddChild("Layer")->AddComponent<GPUTerrainStampLayer>();
         layer->hardness = 1;
         TerrainRig::AddMarker(*layer, {center.x, 0, center.y}, Vec2(diameter));
         channel.emplace_back(layer);
@@ -74,7 +74,7 @@ protected:
     }
 
     static Handle<Camera> AddCamera(const Vec3& position, const Vec3& target) {
-        const Handle<Camera> camera = Spawn<Camera>("Camera");
+        Handle<Camera> camera = Spawn<Camera>("Camera");
         camera->transform().SetPosition(position);
         camera->transform().LookAt(target);
         return camera;

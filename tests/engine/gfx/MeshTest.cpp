@@ -72,7 +72,7 @@ TEST(BitmapTest, APngStoresTheTopRowFirst) {
         stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()), static_cast<int>(png.size()), &width,
                               &height, &channels, 0),
         stbi_image_free);
-    EXPECT_THAT(std::vector(decoded.get(), decoded.get() + width * height * channels),
+    EXPECT_THAT(std::vector(decoded.get(), decoded.get() + static_cast<std::ptrdiff_t>(width) * height * channels),
                 ElementsAre(0, 255, 0, 0, 255, 0, 255, 0, 0));
 }
 

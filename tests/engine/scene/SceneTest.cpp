@@ -103,7 +103,7 @@ TEST_F(SceneTest, AHeldLoadWaitsThenDestroysTheOldSceneBeforeTheNewOneWakes) {
 TEST_F(SceneTest, InstancesPointInnerReferencesAtTheirOwnParts) {
     const auto outside = SceneObject::Create("Outside");
     const auto original = Resources::Shared<Linked>("Template", [&] {
-        const auto root = SceneObject::CreateTemplate("Root")->AddComponent<Linked>();
+        auto root = SceneObject::CreateTemplate("Root")->AddComponent<Linked>();
         const auto child = SceneObject::Create("Child", &root->transform())->AddComponent<Linked>();
         root->inner = &child->transform();
         root->outer = outside;

@@ -11,7 +11,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Resources::Register(AudioClipManager::kResourceName, [] {
-            const auto list = Create<AudioClipManager>();
+            auto list = Create<AudioClipManager>();
             list->clips = {nullptr, Create<AudioClip>("ping", std::vector<float>(500), 1000),
                            Create<AudioClip>("ping", std::vector<float>(3000), 1000)};
             return list;

@@ -13,7 +13,7 @@ namespace vantrel {
 namespace {
 
 Handle<SceneObject> AddChild(const Handle<SceneObject>& parent, std::string name, const Vec3& position = kZero) {
-    const Handle<SceneObject> child = SceneObject::Create(std::move(name), parent);
+    Handle<SceneObject> child = SceneObject::Create(std::move(name), parent);
     child->transform().SetLocalPosition(position);
     return child;
 }
@@ -24,7 +24,7 @@ Handle<Transform> AddMarker(const Handle<SceneObject>& parent, const Vec3& posit
 
 Handle<CarWheel> WheelTemplate() {
     const Handle<SceneObject> root = SceneObject::CreateTemplate("Wheel");
-    const Handle<CarWheel> wheel = root->AddComponent<CarWheel>();
+    Handle<CarWheel> wheel = root->AddComponent<CarWheel>();
     wheel->wheelCollider = root->AddComponent<WheelCollider>();
     wheel->mesh = AddMarker(root, kZero);
     wheel->smokeParticleSystem = root->AddComponent<ParticleSystem>();
@@ -58,7 +58,7 @@ Handle<Car> CarTemplate(const Handle<Mesh>& hull, const Handle<Mesh>& shell) {
     body->SetInertiaTensor({160, 180, 100});
     root->AddComponent<CarInput>()->inputSmoothingTime = 0;
 
-    const Handle<Car> car = root->AddComponent<Car>();
+    Handle<Car> car = root->AddComponent<Car>();
     car->aeroFactor = 0.004f;
     car->waterBouyancy = 2000;
     car->waterDrag = car->snowDrag = 3;
@@ -88,7 +88,7 @@ Handle<Car> CarTemplate(const Handle<Mesh>& hull, const Handle<Mesh>& shell) {
 
 Handle<Slingshot> AddSlingshot() {
     const Handle<SceneObject> root = SceneObject::Create("Slingshot");
-    const Handle<Slingshot> slingshot = root->AddComponent<Slingshot>();
+    Handle<Slingshot> slingshot = root->AddComponent<Slingshot>();
     slingshot->width = 6;
     slingshot->leftPole = AddMarker(root, kZero);
     slingshot->rightPole = AddMarker(root, kZero);

@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         CarFixture::SetUp();
         manager->flagPolePrefab = Resources::Shared<FlagPole>("Flag", [] {
-            const Handle<FlagPole> flag = SceneObject::CreateTemplate("Flag")->AddComponent<FlagPole>();
+            Handle<FlagPole> flag = SceneObject::CreateTemplate("Flag")->AddComponent<FlagPole>();
             flag->pole = &flag->transform();
             return flag;
         });

@@ -45,7 +45,7 @@ protected:
 
 private:
     static Handle<LevelSequenceData> BuildCatalogue() {
-        const Handle<LevelSequenceData> catalogue = Create<LevelSequenceData>();
+        Handle<LevelSequenceData> catalogue = Create<LevelSequenceData>();
         catalogue->universeDatas = {{{{{"First"}}, {{"Second"}}}}};
         return catalogue;
     }

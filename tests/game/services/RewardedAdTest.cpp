@@ -23,7 +23,7 @@ protected:
     void StartServices() {
         Resources::Register(AdvertCard::kResourceName, [] {
             const Handle<SceneObject> root = SceneObject::CreateTemplate<RectTransform>("Card");
-            const Handle<AdvertCard> card = root->AddComponent<AdvertCard>();
+            Handle<AdvertCard> card = root->AddComponent<AdvertCard>();
             card->countdown = root->AddComponent<Text>();
             card->ring = root->AddComponent<Image>();
             return card;

@@ -27,7 +27,7 @@ protected:
     Handle<UIButton> AddButton() {
         SceneObject& object = Add<ElasticScale>({100, 100, 200, 100})->object();
         UIButtonStyler::AddPlate(object, Style("On", {1, 0, 0}, {0, 1, 0}));
-        const auto button = object.AddComponent<UIButton>();
+        auto button = object.AddComponent<UIButton>();
         counting = button->onClick.Listen([this] { ++clicks; });
         Preferences::SetInt("ANDROID_HAPTICS", 1);
         feeling = Haptics::OnPlayed().Listen([this](HapticPreset preset) { haptics.push_back(preset); });
