@@ -27,12 +27,17 @@ void DrawPanel(const ModelBuilder& pen, const RoadStyle& style, Color face, Vec2
     front.Painted(style.markings).At({0, 0, -kPaintLift}).Text(text, textHeight);
 }
 
-void DrawBoards(const ModelBuilder& model, const RoadStyle& style, int distance) {
+/// Beside open ground a board leans out past its post. On a bridge it reaches in over the kerb instead, so that it
+/// stays clear of the girders and cables that run along the deck's edges.
+void DrawBoards(const ModelBuilder& model, const RoadStyle& style, int distance, bool onBridge) {
+    constexpr Vec2 kPanel{3.3f, 1.9f};
+    constexpr float kGirderClearance = 0.6f;  ///< from the post to the inner edge of a bridge's steel, m
     const Color face = distance % (2 * kBoardSpacing) == 0 ? style.kerb : style.accent;
+    const float reach = onBridge ? -(kPanel.x / 2 + kGirderClearance) : 0.85f;
     for (float side : {-1.0f, 1.0f}) {
         const ModelBuilder board = model.At({side * (RoadEdge(style) + 0.15f), 0, 0});
         board.Painted(style.post).At({0, -kFooting, 0}).Cylinder(0.14f, 2.3f + kFooting, 6);
-        DrawPanel(board.Turned({0, side * 12, 0}).At({side * 0.85f, 3.2f, 0}), style, face, {3.3f, 1.9f},
+        DrawPanel(board.Turned({0, side * 12, 0}).At({side * reach, 3.2f, 0}), style, face, kPanel,
                   std::to_string(distance), 1.1f);
     }
 }
@@ -106,9 +111,11 @@ void LevelSteps::AddSigns(LevelScene& scene) {
     AddSign(scene, "FinishArch", length, DrawArch);
     for (int distance = kBoardSpacing; distance + kBoardSpacing / 2.0f < length; distance += kBoardSpacing) {
         const auto z = static_cast<float>(distance);
-        if (scene.StretchAt(z).footing == RoadStretch::Footing::Gap) continue;
-        AddSign(scene, fmt::format("Boards{}", distance), z,
-                [&](const ModelBuilder& model, const RoadStyle& style) { DrawBoards(model, style, distance); });
+        const RoadStretch::Footing footing = scene.StretchAt(z).footing;
+        if (footing == RoadStretch::Footing::Gap) continue;
+        AddSign(scene, fmt::format("Boards{}", distance), z, [&](const ModelBuilder& model, const RoadStyle& style) {
+            DrawBoards(model, style, distance, footing == RoadStretch::Footing::Bridge);
+        });
     }
 }
 
