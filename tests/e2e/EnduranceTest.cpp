@@ -107,8 +107,11 @@ TEST_F(EnduranceTest, ASecondLapOfAllLevelsLeavesNothingBehind) {
 }
 
 TEST_F(EnduranceTest, TruncatedGarbledAndExtremeFilesAllBootToAPlayableShop) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     const std::vector<std::pair<std::string, std::string>> files = {
+        {"", ""},
         {R"({"soundsOn": true, "levelIndex": 1, "coin)", R"({"launchNum": 3, "ADS)"},
+        {R"({"coinCount": )" + deep + "}", R"({"ROCKETS": )" + deep + "}"},
         {std::string("\0\xFF\xFE{[", 5), "[1, 2]"},
         {R"({"levelIndex": -1, "universeIndex": 2147483647, "coinCount": 1e300, "bestLevelDistance": 1e60,
              "carUpgradeCount": "many", "currentLevelCarUpgradeCount": -7, "hapticOn": null})",
