@@ -113,8 +113,12 @@ void LevelSteps::AddSigns(LevelScene& scene) {
         const auto z = static_cast<float>(distance);
         const RoadStretch::Footing footing = scene.StretchAt(z).footing;
         if (footing == RoadStretch::Footing::Gap) continue;
+        // A board that reached in over a ramp would hang in the way of a car leaving it.
+        const bool onRamp = std::ranges::any_of(
+            scene.description.ramps, [&](const Ramp& ramp) { return z >= ramp.z && z <= ramp.z + ramp.length; });
+        const bool reachIn = footing == RoadStretch::Footing::Bridge && !onRamp;
         AddSign(scene, fmt::format("Boards{}", distance), z, [&](const ModelBuilder& model, const RoadStyle& style) {
-            DrawBoards(model, style, distance, footing == RoadStretch::Footing::Bridge);
+            DrawBoards(model, style, distance, reachIn);
         });
     }
 }
