@@ -40,7 +40,7 @@ TEST_F(TrackTerrainLineTest, WallHugsBothSidesOfACliff) {
         EXPECT_NEAR(data.positions[quad].y, data.positions[quad + 3].y, 0.01f);
     }
     EXPECT_THAT(data.positions[size_t{12} * 4 + 3], IsNear(Vec3(1.2f, 0.01f, 0), 0.03f));
-    EXPECT_THAT(data.positions[13 * 4], IsNear(Vec3(1.2f, 5.01f, 0), 0.03f));
+    EXPECT_THAT(data.positions[size_t{13} * 4], IsNear(Vec3(1.2f, 5.01f, 0), 0.03f));
 }
 
 TEST_F(TrackTerrainLineTest, RibbonOverNothingLiesAtHalfTheReachAndReplacesItsMesh) {
