@@ -111,9 +111,9 @@ void GpuMesh::UploadIndices(std::span<const uint32_t> indices) {
     Gl::Fill(indexBuffer, std::as_bytes(std::span(narrow)), GL_STATIC_DRAW);
 }
 
-std::vector<GpuMesh::Run> GpuMesh::Visible(int subMesh, const Mat4& objectToClip, const Bounds& declared,
-                                           const std::function<ShadowLookups(const Bounds&)>& shadowsOn) const {
-    std::vector<Run> runs;
+void GpuMesh::Visible(int subMesh, const Mat4& objectToClip, const Bounds& declared,
+                      const std::function<ShadowLookups(const Bounds&)>& shadowsOn, std::vector<Run>& runs) const {
+    runs.clear();
     const Frustum frustum = Frustum::FromMatrix(objectToClip);
     const Vec3 margin = glm::max(declared.extents - extents, kZero);
     for (const auto& [range, bounds] : subMeshes[static_cast<size_t>(subMesh)].clusters) {
@@ -131,7 +131,6 @@ std::vector<GpuMesh::Run> GpuMesh::Visible(int subMesh, const Mat4& objectToClip
     std::ranges::stable_sort(runs, [](const Run& a, const Run& b) {
         return a.shadows != b.shadows ? a.shadows > b.shadows : a.depth < b.depth;
     });
-    return runs;
 }
 
 }  // namespace vantrel

@@ -31,11 +31,11 @@ public:
     const void* IndexOffset(const Range& range) const { return Gl::Offset(range.start * (wideIndices ? 4 : 2)); }
 
     Range Whole(int subMesh) const { return subMeshes[static_cast<size_t>(subMesh)].range; }
-    /// The runs of a submesh that may be seen: by the shadow look-ups that their clusters need, most first, and then
-    /// from near to far. `declared` are the mesh's bounds: by as much as they exceed its vertices, the clusters are
-    /// grown.
-    std::vector<Run> Visible(int subMesh, const Mat4& objectToClip, const Bounds& declared,
-                             const std::function<ShadowLookups(const Bounds&)>& shadowsOn) const;
+    /// Replaces `runs` with those of a submesh that may be seen: by the shadow look-ups that their clusters need, most
+    /// first, and then from near to far. `declared` are the mesh's bounds: by as much as they exceed its vertices, the
+    /// clusters are grown.
+    void Visible(int subMesh, const Mat4& objectToClip, const Bounds& declared,
+                 const std::function<ShadowLookups(const Bounds&)>& shadowsOn, std::vector<Run>& runs) const;
 
 private:
     struct Cluster {

@@ -55,13 +55,14 @@ void DrawRange(const GpuMesh& mesh, const GpuMesh::Range& range, int instances =
     CountDraw(range.count, instances);
 }
 
-std::vector<GpuMesh::Run> VisibleRuns(const DrawCall& call) {
+/// Draws do not nest, so one list of runs serves them all, and its room is kept from frame to frame.
+std::vector<GpuMesh::Run>& VisibleRuns(const DrawCall& call) {
+    static std::vector<GpuMesh::Run> runs;
     const Mat4 objectToClip = DrawContext::Current().ViewProjection() * call.matrix;
     const auto shadowsOn = [&](const Bounds& cluster) {
         return std::min(call.shadows, ShadowReach::NeededFor(cluster.Transformed(call.matrix)));
     };
-    std::vector<GpuMesh::Run> runs =
-        call.mesh->Gpu().Visible(call.subMesh, objectToClip, call.mesh->LocalBounds(), shadowsOn);
+    call.mesh->Gpu().Visible(call.subMesh, objectToClip, call.mesh->LocalBounds(), shadowsOn, runs);
     if (call.material->renderQueue > RenderQueue::kLastOpaque) std::ranges::reverse(runs);
     return runs;
 }
@@ -71,7 +72,7 @@ void DrawClusters(const DrawCall& call) {
     std::optional<ShadowLookups> bound;
     for (const GpuMesh::Run& run : VisibleRuns(call)) {
         if (std::exchange(bound, run.shadows) != run.shadows) {
-            if (!DrawContext::Current().BeginDraw(call.material, call.pass, &call.properties, call.matrix, false,
+            if (!DrawContext::Current().BeginDraw(call.material, call.pass, &call.Properties(), call.matrix, false,
                                                   run.shadows))
                 return;
             mesh.Bind();
@@ -116,7 +117,8 @@ void Draw(const DrawCall& call) {
     const int instances = hasMatrices ? static_cast<int>(call.instanceMatrices.size()) : call.instanceCount;
     if (instances < 1 || !call.material || !HasGeometry(call)) return;
     if (call.cullClusters) return DrawClusters(call);
-    if (!context.BeginDraw(call.material, call.pass, &call.properties, call.matrix, hasMatrices, call.shadows)) return;
+    if (!context.BeginDraw(call.material, call.pass, &call.Properties(), call.matrix, hasMatrices, call.shadows))
+        return;
 
     if (call.mesh) {
         call.mesh->Gpu().Bind();

@@ -15,12 +15,16 @@ namespace vantrel {
 /// One draw, written with designated initialisers: `{.mesh = quad, .material = stamp, .instanceCount = 40}`. Without a
 /// material, or with a submesh or a pass that does not exist, nothing is drawn.
 struct DrawCall {
+    const PropertyBlock& Properties() const { return sharedProperties ? *sharedProperties : properties; }
+
     Handle<Mesh> mesh;  ///< none for a procedural draw, whose shader makes `vertexCount` vertices from `gl_VertexID`
     Handle<Material> material;
     Mat4 matrix;  ///< object to world
     int subMesh = 0;
     int pass = 0;
     PropertyBlock properties;
+    /// When set, read in place of `properties`: a renderer's own block, which then need not be copied for each draw.
+    const PropertyBlock* sharedProperties = nullptr;
     int vertexCount = 0;
     int instanceCount = 1;               ///< copies that the shader tells apart by `gl_InstanceID`
     std::vector<Mat4> instanceMatrices;  ///< when not empty, one copy at each, in place of `matrix` and `instanceCount`

@@ -40,7 +40,7 @@ Bounds MeshRenderer::WorldBounds() const {
 }
 
 void MeshRenderer::Draw(int subMesh, const Handle<Material>& material, int pass) {
-    DrawCall call{.material = material, .pass = pass, .properties = properties, .cullClusters = true};
+    DrawCall call{.material = material, .pass = pass, .sharedProperties = &properties, .cullClusters = true};
     if (!receiveShadows) call.shadows = ShadowLookups::None;
     if (DrawsFromBatch()) {
         call.mesh = *batch.mesh;

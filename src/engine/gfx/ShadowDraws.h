@@ -19,12 +19,12 @@ public:
     /// Handlers append their offers.
     static inline Event<std::vector<Offer>&> OnCollect;
 
-    /// The offers that reach into a shadow map's view.
-    static std::vector<Offer> Within(const Frustum& view) {
-        std::vector<Offer> offers;
+    /// Replaces `offers` with those that reach into a shadow map's view. The caller keeps the list, so that its room
+    /// serves frame after frame.
+    static void Within(const Frustum& view, std::vector<Offer>& offers) {
+        offers.clear();
         OnCollect.Raise(offers);
         std::erase_if(offers, [&](const Offer& offer) { return !view.Intersects(offer.worldBounds); });
-        return offers;
     }
 };
 

@@ -17,7 +17,7 @@ void SkinnedMeshRenderer::Draw(int subMesh, const Handle<Material>& material, in
                     .material = material,
                     .subMesh = std::min(subMesh, posedMesh->SubMeshCount() - 1),
                     .pass = pass,
-                    .properties = properties,
+                    .sharedProperties = &properties,
                     .shadows = receiveShadows ? ShadowLookups::All : ShadowLookups::None});
 }
 

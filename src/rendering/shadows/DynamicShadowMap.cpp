@@ -2,8 +2,8 @@
 
 #include "engine/core/Hooks.h"
 #include "engine/gfx/DebugDraw.h"
+#include "engine/gfx/DrawContext.h"
 #include "engine/gfx/GraphicsDevice.h"
-#include "engine/gfx/ShadowDraws.h"
 #include "engine/scene/SceneManager.h"
 
 namespace vantrel {
@@ -70,13 +70,11 @@ void DynamicShadowMap::OnFrame() {
     ShadowPass& pass = *state.pass;
     pass.Aim(center, state.lightForward, shadowDistance, CoveredDepth() / 2, mapResolution);
     CullCasters();
-    for (const ShadowDraws::Offer& offer : ShadowDraws::Within(pass.WorldFrustum())) {
-        state.visibleBounds.push_back(offer.worldBounds);
-    }
+    ShadowDraws::Within(pass.WorldFrustum(), state.offers);
+    for (const ShadowDraws::Offer& offer : state.offers) state.visibleBounds.push_back(offer.worldBounds);
+    state.offers.clear();
     if (state.visibleBounds.empty()) return kGlobals.PushIdle();
 
-    pass.Begin(state.rt);
-    DrawVisibleCasters();
     state.awaitsCamera = !Graphics::IsDrawingEnabled();
     if (!state.awaitsCamera) RenderMap();
     kGlobals.Push({pass.WorldToClip(), bias, shadowStrength, shadowDistance + fadeExtension, fadeRange,
@@ -84,16 +82,22 @@ void DynamicShadowMap::OnFrame() {
 }
 
 void DynamicShadowMap::OnCameraPreRender(Camera& /*camera*/) {
-    if (std::exchange(state.awaitsCamera, false) && state.pass) RenderMap();
+    if (!std::exchange(state.awaitsCamera, false) || !state.pass) return;
+    CullCasters();
+    RenderMap();
 }
 
-// Offered draws are recorded last thing, because their buffers need not outlive the moment.
+// Offers are collected again, because their buffers need not outlive the moment.
 void DynamicShadowMap::RenderMap() {
-    for (ShadowDraws::Offer& offer : ShadowDraws::Within(state.pass->WorldFrustum())) {
+    const ViewScope restoreView;
+    state.pass->BeginNow(state.rt);
+    DrawVisibleCasters();
+    ShadowDraws::Within(state.pass->WorldFrustum(), state.offers);
+    for (ShadowDraws::Offer& offer : state.offers) {
         offer.call.pass = offer.call.material->FindPass(DynamicShadowDepthPassName);
-        state.pass->commands.Draw(std::move(offer.call));
+        Graphics::Draw(offer.call);
     }
-    state.pass->commands.Execute();
+    state.offers.clear();
 }
 
 void DynamicShadowMap::OnDisable() {

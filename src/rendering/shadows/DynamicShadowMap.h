@@ -3,6 +3,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "engine/gfx/ShadowDraws.h"
 #include "rendering/shadows/DynamicShadowCaster.h"
 #include "rendering/shadows/ShadowPass.h"
 
@@ -47,7 +48,7 @@ private:
         Handle<Mesh> mesh;
         int subMesh = 0;
         MaterialPass drawn;
-        std::vector<Handle<MeshRenderer>> casters;
+        std::vector<MeshRenderer*> casters;
     };
 
     struct ShadowCenter {
@@ -55,6 +56,7 @@ private:
         float fadeExtension = 0;  ///< m
     };
 
+    // Everything that a frame fills is kept and cleared, so that a frame in flight allocates nothing here.
     struct State {
         Owned<RenderTexture> rt;
         std::unique_ptr<ShadowPass> pass;  ///< none while the map is not initialised
@@ -62,10 +64,12 @@ private:
         Vec3 lightForward = kDown;
         std::vector<CasterEntry> casters;
         std::unordered_map<ObjectId, size_t> casterIndices;
-        std::vector<const CasterEntry*> visibleCasters;
-        std::vector<Bounds> visibleBounds;  ///< of those and of offered draws, world space
+        std::vector<size_t> visibleCasters;  ///< into `casters`
+        std::vector<Bounds> visibleBounds;   ///< of those and of offered draws, world space
+        std::vector<ShadowDraws::Offer> offers;
         std::map<InstancedDrawKey, InstancedDrawBatch> batches;
         std::vector<InstancedDrawBatch*> activeBatches;  ///< in the order of their first use this frame
+        DrawCall instancedDraw;                          ///< the one that draws each batch
     };
 
     bool RunsOutsidePlayMode() const override { return true; }
@@ -90,7 +94,7 @@ private:
     void RemoveCasterAt(size_t index);
     void CullCasters();
     void DrawVisibleCasters();
-    void AddInstancedCaster(const Handle<MeshRenderer>& renderer, int subMesh, const MaterialPass& drawn);
+    void AddInstancedCaster(MeshRenderer& renderer, int subMesh, const MaterialPass& drawn);
     void FlushInstancedBatches();
 
     Transient<State> state;

@@ -48,60 +48,66 @@ void DynamicShadowMap::CullCasters() {
     const Frustum frustum = state.pass->WorldFrustum();
     state.visibleCasters.clear();
     state.visibleBounds.clear();
-    for (const CasterEntry& entry : state.casters) {
-        const MeshRenderer& renderer = *entry.renderer;
+    for (size_t i = 0; i < state.casters.size(); ++i) {
+        const MeshRenderer& renderer = *state.casters[i].renderer;
         const bool casts = renderer.IsActiveAndEnabled() && renderer.shadowCastingMode != ShadowCastingMode::Off;
         if (!casts || !renderer.SharedMesh()) continue;
         const Bounds bounds = renderer.WorldBounds();
         if (!frustum.Intersects(bounds)) continue;
-        state.visibleCasters.push_back(&entry);
+        state.visibleCasters.push_back(i);
         state.visibleBounds.push_back(bounds);
     }
 }
 
 void DynamicShadowMap::DrawVisibleCasters() {
-    for (const CasterEntry* entry : state.visibleCasters) {
-        const Handle<MeshRenderer>& renderer = entry->renderer;
-        const bool mayInstance = useInstancedDraws && renderer->shadowCastingMode != ShadowCastingMode::TwoSided;
-        for (int subMesh = 0; subMesh < std::ssize(entry->depthPasses); ++subMesh) {
-            const MaterialPass drawn = state.pass->OrDepthMaterial(entry->depthPasses[static_cast<size_t>(subMesh)]);
+    for (const size_t index : state.visibleCasters) {
+        const CasterEntry& entry = state.casters[index];
+        MeshRenderer& renderer = *entry.renderer;
+        const bool mayInstance = useInstancedDraws && renderer.shadowCastingMode != ShadowCastingMode::TwoSided;
+        for (int subMesh = 0; subMesh < std::ssize(entry.depthPasses); ++subMesh) {
+            const MaterialPass drawn = state.pass->OrDepthMaterial(entry.depthPasses[static_cast<size_t>(subMesh)]);
             if (mayInstance && drawn.material->enableInstancing) {
                 AddInstancedCaster(renderer, subMesh, drawn);
             } else {
-                state.pass->commands.DrawRenderer(renderer, drawn.material, subMesh, drawn.pass);
+                renderer.Draw(subMesh, drawn.material, drawn.pass);
             }
         }
     }
     FlushInstancedBatches();
 }
 
-void DynamicShadowMap::AddInstancedCaster(const Handle<MeshRenderer>& renderer, int subMesh,
-                                          const MaterialPass& drawn) {
-    const Handle<Mesh> mesh = renderer->SharedMesh();
+void DynamicShadowMap::AddInstancedCaster(MeshRenderer& renderer, int subMesh, const MaterialPass& drawn) {
+    const Handle<Mesh> mesh = renderer.SharedMesh();
     const InstancedDrawKey key = {mesh->InstanceId(), drawn.material->InstanceId(), subMesh, drawn.pass};
     InstancedDrawBatch& batch = state.batches.try_emplace(key, InstancedDrawBatch{mesh, subMesh, drawn}).first->second;
     if (batch.casters.empty()) state.activeBatches.push_back(&batch);
-    batch.casters.push_back(renderer);
+    batch.casters.push_back(&renderer);
 }
 
 void DynamicShadowMap::FlushInstancedBatches() {
-    CommandList& commands = state.pass->commands;
+    DrawCall& call = state.instancedDraw;
     for (InstancedDrawBatch* batch : state.activeBatches) {
         auto& [mesh, subMesh, drawn, casters] = *batch;
         if (std::ssize(casters) < std::max(minInstancedBatchSize, 2)) {
-            for (const auto& caster : casters) commands.DrawRenderer(caster, drawn.material, subMesh, drawn.pass);
+            for (MeshRenderer* caster : casters) caster->Draw(subMesh, drawn.material, drawn.pass);
         } else {
+            call.mesh = mesh;
+            call.material = drawn.material;
+            call.subMesh = subMesh;
+            call.pass = drawn.pass;
             for (size_t first = 0; first < casters.size(); first += InstancedDrawMaxCount) {
-                DrawCall call{.mesh = mesh, .material = drawn.material, .subMesh = subMesh, .pass = drawn.pass};
+                call.instanceMatrices.clear();
                 for (size_t i = first; i < std::min(first + InstancedDrawMaxCount, casters.size()); ++i) {
                     call.instanceMatrices.push_back(casters[i]->transform().LocalToWorld());
                 }
-                commands.Draw(std::move(call));
+                Graphics::Draw(call);
             }
         }
         casters.clear();
     }
     state.activeBatches.clear();
+    call.mesh = nullptr;
+    call.material = nullptr;
 }
 
 }  // namespace vantrel

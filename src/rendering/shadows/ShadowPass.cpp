@@ -67,6 +67,12 @@ void ShadowPass::Begin(const Handle<RenderTexture>& target) {
     commands.SetViewProjection(camera->WorldToCameraMatrix(), camera->ProjectionMatrix());
 }
 
+void ShadowPass::BeginNow(const Handle<RenderTexture>& target) const {
+    Graphics::SetRenderTarget(target);
+    Graphics::Clear(kWhite);
+    Graphics::SetViewProjection(camera->WorldToCameraMatrix(), camera->ProjectionMatrix());
+}
+
 ShadowGlobals::ShadowGlobals(const std::string& prefix, const std::string& suffix, ShadowLookups readBy)
     : map(prefix + "Map" + suffix),
       matrix(prefix + "Matrix" + suffix),

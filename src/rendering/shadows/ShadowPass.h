@@ -37,6 +37,8 @@ public:
 
     /// Starts the commands afresh with a cleared `target` under the aimed view.
     void Begin(const Handle<RenderTexture>& target);
+    /// The same at once: clears `target` and makes it and the aimed view current.
+    void BeginNow(const Handle<RenderTexture>& target) const;
 
     /// A caster's own depth pass where it has one, else the plain one.
     MaterialPass OrDepthMaterial(const MaterialPass& own) const {
