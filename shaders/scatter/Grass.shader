@@ -11,8 +11,7 @@ flat VARYING vec3 groundNormal;
 
 @vertex
 #include "include/Noise.glsl"
-#include "scatter/GrassData.glsl"
-layout(std430, binding = 0) readonly buffer positionBuffer { GrassData tufts[]; };
+layout(location = 9) in uvec4 inTuft;  // this instance's GrassData, word by word
 
 uniform vec3 _BladeSize;  // scales the mesh
 uniform vec3 _CameraPos;  // the viewer's, also while the sun is looking
@@ -39,9 +38,8 @@ float Gust(vec3 root, float phase) {
 }
 
 void main() {
-    GrassData tuft = tufts[gl_InstanceID];
-    vec3 root = RootOf(tuft);
-    vec4 site = unpackSnorm4x8(tuft.packedData);
+    vec3 root = uintBitsToFloat(inTuft.xyz);
+    vec4 site = unpackSnorm4x8(inTuft.w);
     vec3 look = CellRandom(ivec2(floor(root.xz * 16.0))).xyz;  // heading, size, brightness
 
     // Far tufts shrink into the ground, so none appears at once.

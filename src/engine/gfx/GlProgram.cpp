@@ -172,6 +172,11 @@ void GlProgram::CheckGuaranteedLimits(bool isCompute) const {
         throw ShaderSyntaxError(fmt::format("{} storage blocks, counters included, where devices need only offer {}",
                                             buffers.size(), kGuaranteedStorageBlocks));
     }
+    // A vertex stage may be offered none: there, instances read their records as vertex inputs.
+    if (const auto read = std::ranges::find_if(buffers, &Slot::inVertexStage); read != buffers.end()) {
+        throw ShaderSyntaxError(fmt::format(
+            "the vertex stage reads the storage block \"{}\", where devices need offer none", read->id.Name()));
+    }
     // Each uniform, and each element of an array, counted as whole rows: more than the tightest packing needs.
     size_t rows = 0;
     for (const Uniform& uniform : uniforms) {
@@ -213,7 +218,8 @@ void GlProgram::ReflectStorageBlocks() {
         const PropertyId counted = Stem(blockName, "_Counter");
         buffers.push_back({.id = counted ? counted : PropertyId(blockName),
                            .unit = static_cast<GLuint>(all.Get(i, GL_BUFFER_BINDING)),
-                           .isCounter = static_cast<bool>(counted)});
+                           .isCounter = static_cast<bool>(counted),
+                           .inVertexStage = all.Get(i, GL_REFERENCED_BY_VERTEX_SHADER) != 0});
     }
 }
 
