@@ -11,7 +11,6 @@ flat VARYING vec3 groundNormal;
 
 @vertex
 #include "include/Noise.glsl"
-layout(location = 9) in uvec4 inTuft;  // this instance's GrassData, word by word
 
 uniform vec3 _BladeSize;  // scales the mesh
 uniform vec3 _CameraPos;  // the viewer's, also while the sun is looking
@@ -38,8 +37,8 @@ float Gust(vec3 root, float phase) {
 }
 
 void main() {
-    vec3 root = uintBitsToFloat(inTuft.xyz);
-    vec4 site = unpackSnorm4x8(inTuft.w);
+    vec3 root = uintBitsToFloat(inRecord0.xyz);  // the instance's GrassData
+    vec4 site = unpackSnorm4x8(inRecord0.w);
     vec3 look = CellRandom(ivec2(floor(root.xz * 16.0))).xyz;  // heading, size, brightness
 
     // Far tufts shrink into the ground, so none appears at once.

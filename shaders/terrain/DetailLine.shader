@@ -19,10 +19,9 @@ float Reach() {
 }
 
 @vertex
-layout(location = 9) in uvec4 inSegment;  // this instance's start and end, from the box's centre
 
 void main() {
-    vec4 segment = uintBitsToFloat(inSegment);
+    vec4 segment = uintBitsToFloat(inRecord0);  // start and end, from the box's centre
     vec2 span = segment.zw - segment.xy;
     halfLength = length(span) * 0.5;
     vec2 along = halfLength > 1e-5 ? normalize(span) : vec2(1.0, 0.0);

@@ -7,17 +7,12 @@
 VARYING vec2 fromCenter;  // length 1 on the outline
 
 @vertex
-// This instance's marker matrix, a column each.
-layout(location = 9) in uvec4 inMarker0;
-layout(location = 10) in uvec4 inMarker1;
-layout(location = 11) in uvec4 inMarker2;
-layout(location = 12) in uvec4 inMarker3;
 uniform vec4 _PlaneData;  // the box in x and z: half extents, centre
 
 void main() {
     fromCenter = inUv0 * 2.0 - 1.0;
-    mat4 marker = mat4(uintBitsToFloat(inMarker0), uintBitsToFloat(inMarker1), uintBitsToFloat(inMarker2),
-                       uintBitsToFloat(inMarker3));
+    mat4 marker = mat4(uintBitsToFloat(inRecord0), uintBitsToFloat(inRecord1), uintBitsToFloat(inRecord2),
+                       uintBitsToFloat(inRecord3));
     vec4 world = marker * vec4(fromCenter.x * 0.5, 0.0, fromCenter.y * 0.5, 1.0);
     gl_Position = vec4((world.xz - _PlaneData.zw) / _PlaneData.xy, 0.0, 1.0);
 }

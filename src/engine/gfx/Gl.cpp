@@ -136,7 +136,7 @@ void Gl::Initialize() {
     glVertexAttrib3f(kNormal, 0, 1, 0);
     glVertexAttrib4f(kColor, 1, 1, 1, 1);
     // Records are read as words: a draw without them, such as a warm-up, then reads zeros of the right type.
-    for (GLuint attribute = kInstanceRecord; attribute < kGuaranteedAttributes; ++attribute) {
+    for (GLuint attribute = kInstanceRecord; attribute < kInstanceRecord + kInstanceRecordInputs; ++attribute) {
         glVertexAttribI4ui(attribute, 0, 0, 0, 0);
     }
 

@@ -26,8 +26,8 @@ enum Attribute : GLuint {
     kInstanceMatrix,
     kInstanceRecord = kInstanceMatrix
 };
-/// The vertex attributes that every device offers.
-constexpr GLuint kGuaranteedAttributes = 16;
+/// The `uvec4` inputs that hold a record, from `kInstanceRecord` up.
+constexpr GLuint kInstanceRecordInputs = 4;
 
 struct PixelLayout {
     GLenum internalFormat;

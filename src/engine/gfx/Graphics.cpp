@@ -48,10 +48,10 @@ public:
         }
     }
 
-    /// Whole words, in the attributes that every device offers.
+    /// Whole words, in the inputs that shaders declare.
     static bool Fits(const ComputeBuffer& records) {
-        const auto stride = static_cast<GLuint>(records.Stride());
-        return stride % 4 == 0 && (stride / 4 + 3) / 4 <= Gl::kGuaranteedAttributes - Gl::kInstanceRecord;
+        const int stride = records.Stride();
+        return stride % 4 == 0 && std::cmp_less_equal(stride / 4, 4 * Gl::kInstanceRecordInputs);
     }
 
 private:
