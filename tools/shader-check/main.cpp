@@ -37,15 +37,6 @@ void AddChecks(const ShaderSource& source, int pass, std::vector<Check>& checks)
         {std::string(ShaderSource::kNoMovingShadowsDefine), std::string(ShaderSource::kNoBakedShadowsDefine)});
 }
 
-/// What a command prints, and whether it succeeded.
-std::pair<std::string, bool> Run(const std::string& command) {
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return {"", false};
-    std::string output;
-    for (int c = fgetc(pipe.get()); c != EOF; c = fgetc(pipe.get())) output += static_cast<char>(c);
-    return {output, pclose(pipe.release()) == 0};
-}
-
 /// The storage blocks that a linked stage reads, from the validator's reflection: a line each, up to a blank line.
 std::string StorageBlocksIn(const std::string& reflection) {
     std::istringstream lines(reflection);
@@ -57,15 +48,19 @@ std::string StorageBlocksIn(const std::string& reflection) {
     return blocks;
 }
 
-/// The validator's complaints about a file; empty when it has none. A vertex stage may be offered no storage blocks.
+/// The validator's complaints about a file; empty when it has none. Devices need offer storage blocks to kernels only.
 std::string Validate(const std::filesystem::path& file, ShaderStage stage) {
-    const std::string name = file.filename().string();
-    const auto [output, passed] = Run(fmt::format("glslangValidator -l {} 2>&1", name));
-    if (!passed) return output.empty() ? "glslangValidator could not be started" : output + "glslangValidator failed";
-    if (stage != ShaderStage::Vertex) return "";
-    const std::string blocks =
-        StorageBlocksIn(Run(fmt::format("glslangValidator -l -q --reflect-separate-buffers {} 2>&1", name)).first);
-    return blocks.empty() ? "" : "the vertex stage reads storage blocks, where devices need offer none:\n" + blocks;
+    const std::string command =
+        fmt::format("glslangValidator -l -q --reflect-separate-buffers {} 2>&1", file.filename().string());
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return "glslangValidator could not be started";
+    std::string output;
+    for (int c = fgetc(pipe.get()); c != EOF; c = fgetc(pipe.get())) output += static_cast<char>(c);
+    if (pclose(pipe.release()) != 0) return output + "glslangValidator failed";
+    const std::string blocks = stage == ShaderStage::Compute ? "" : StorageBlocksIn(output);
+    return blocks.empty()
+               ? ""
+               : "a drawing stage reads storage blocks, which devices need only offer to kernels:\n" + blocks;
 }
 
 void RunChecks(std::vector<Check>& checks) {

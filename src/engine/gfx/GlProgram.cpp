@@ -168,14 +168,20 @@ GlProgram::GlProgram(const ShaderSource& source, int pass, std::span<const std::
 }
 
 void GlProgram::CheckGuaranteedLimits(bool isCompute) const {
+    // Devices need offer storage blocks and images to kernels only: a draw's instances read their records as vertex
+    // inputs instead.
+    const auto refuseInDrawing = [&](const std::vector<Slot>& slots, std::string_view kind) {
+        if (isCompute || slots.empty()) return;
+        throw ShaderSyntaxError(
+            fmt::format("a drawing program reads the {} \"{}\", where devices need only offer {}s "
+                        "to kernels",
+                        kind, slots.front().id.Name(), kind));
+    };
+    refuseInDrawing(buffers, "storage block");
+    refuseInDrawing(images, "image");
     if (buffers.size() > kGuaranteedStorageBlocks) {
         throw ShaderSyntaxError(fmt::format("{} storage blocks, counters included, where devices need only offer {}",
                                             buffers.size(), kGuaranteedStorageBlocks));
-    }
-    // A vertex stage may be offered none: there, instances read their records as vertex inputs.
-    if (const auto read = std::ranges::find_if(buffers, &Slot::inVertexStage); read != buffers.end()) {
-        throw ShaderSyntaxError(fmt::format(
-            "the vertex stage reads the storage block \"{}\", where devices need offer none", read->id.Name()));
     }
     // Each uniform, and each element of an array, counted as whole rows: more than the tightest packing needs.
     size_t rows = 0;
@@ -218,8 +224,7 @@ void GlProgram::ReflectStorageBlocks() {
         const PropertyId counted = Stem(blockName, "_Counter");
         buffers.push_back({.id = counted ? counted : PropertyId(blockName),
                            .unit = static_cast<GLuint>(all.Get(i, GL_BUFFER_BINDING)),
-                           .isCounter = static_cast<bool>(counted),
-                           .inVertexStage = all.Get(i, GL_REFERENCED_BY_VERTEX_SHADER) != 0});
+                           .isCounter = static_cast<bool>(counted)});
     }
 }
 

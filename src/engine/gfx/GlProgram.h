@@ -39,7 +39,6 @@ private:
         GLuint unit;
         GLenum type = 0;
         bool isCounter = false;
-        bool inVertexStage = false;  ///< for a storage block
     };
 
     void ReflectUniforms();
