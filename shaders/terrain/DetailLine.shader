@@ -19,7 +19,6 @@ float Reach() {
 }
 
 @vertex
-
 void main() {
     vec4 segment = uintBitsToFloat(inRecord0);  // start and end, from the box's centre
     vec2 span = segment.zw - segment.xy;

@@ -173,9 +173,8 @@ void GlProgram::CheckGuaranteedLimits(bool isCompute) const {
     const auto refuseInDrawing = [&](const std::vector<Slot>& slots, std::string_view kind) {
         if (isCompute || slots.empty()) return;
         throw ShaderSyntaxError(
-            fmt::format("a drawing program reads the {} \"{}\", where devices need only offer {}s "
-                        "to kernels",
-                        kind, slots.front().id.Name(), kind));
+            fmt::format("a drawing program reads the {} \"{}\", where devices need only offer {}s to kernels", kind,
+                        slots.front().id.Name(), kind));
     };
     refuseInDrawing(buffers, "storage block");
     refuseInDrawing(images, "image");

@@ -136,8 +136,9 @@ void Draw(const DrawCall& call) {
     const int instances = hasMatrices ? static_cast<int>(call.instanceMatrices.size()) : call.instanceCount;
     if (instances < 1 || !call.material || !HasGeometry(call)) return;
     if (call.instanceRecords && !InstanceStream::Fits(*call.instanceRecords)) {
-        Log::Error("[Graphics] Records of {} bytes cannot feed the instances of a draw.",
-                   call.instanceRecords->Stride());
+        Log::Error(
+            "[Graphics] Records of {} bytes cannot feed the instances of a draw: they hold up to 16 whole words.",
+            call.instanceRecords->Stride());
         return;
     }
     if (call.cullClusters) return DrawClusters(call);
