@@ -18,11 +18,21 @@ layout(location = 6) in vec2 inUv2;
 layout(location = 7) in vec2 inUv3;
 layout(location = 8) in vec4 inCustom;
 
+// A draw's instances read either matrices or records of up to 16 words, from the same locations. Drawn at matrices,
+// an instance's record is its matrix.
 #ifdef INSTANCING
 layout(location = 9) in mat4 inObjectToWorld;
 mat4 ObjectToWorld() { return inObjectToWorld; }
 mat3 NormalToWorld() { return transpose(inverse(mat3(inObjectToWorld))); }
+#define inRecord0 floatBitsToUint(inObjectToWorld[0])
+#define inRecord1 floatBitsToUint(inObjectToWorld[1])
+#define inRecord2 floatBitsToUint(inObjectToWorld[2])
+#define inRecord3 floatBitsToUint(inObjectToWorld[3])
 #else
+layout(location = 9) in uvec4 inRecord0;
+layout(location = 10) in uvec4 inRecord1;
+layout(location = 11) in uvec4 inRecord2;
+layout(location = 12) in uvec4 inRecord3;
 uniform mat4 _ObjectToWorld;
 uniform mat4 _NormalToWorld;
 mat4 ObjectToWorld() { return _ObjectToWorld; }

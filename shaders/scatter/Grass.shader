@@ -11,8 +11,6 @@ flat VARYING vec3 groundNormal;
 
 @vertex
 #include "include/Noise.glsl"
-#include "scatter/GrassData.glsl"
-layout(std430, binding = 0) readonly buffer positionBuffer { GrassData tufts[]; };
 
 uniform vec3 _BladeSize;  // scales the mesh
 uniform vec3 _CameraPos;  // the viewer's, also while the sun is looking
@@ -39,9 +37,8 @@ float Gust(vec3 root, float phase) {
 }
 
 void main() {
-    GrassData tuft = tufts[gl_InstanceID];
-    vec3 root = RootOf(tuft);
-    vec4 site = unpackSnorm4x8(tuft.packedData);
+    vec3 root = uintBitsToFloat(inRecord0.xyz);  // the instance's GrassData
+    vec4 site = unpackSnorm4x8(inRecord0.w);
     vec3 look = CellRandom(ivec2(floor(root.xz * 16.0))).xyz;  // heading, size, brightness
 
     // Far tufts shrink into the ground, so none appears at once.

@@ -19,10 +19,8 @@ float Reach() {
 }
 
 @vertex
-layout(std430, binding = 0) readonly buffer _Segments { vec4 segments[]; };  // start and end, from the box's centre
-
 void main() {
-    vec4 segment = segments[gl_InstanceID];
+    vec4 segment = uintBitsToFloat(inRecord0);  // start and end, from the box's centre
     vec2 span = segment.zw - segment.xy;
     halfLength = length(span) * 0.5;
     vec2 along = halfLength > 1e-5 ? normalize(span) : vec2(1.0, 0.0);

@@ -7,12 +7,13 @@
 VARYING vec2 fromCenter;  // length 1 on the outline
 
 @vertex
-layout(std430, binding = 0) readonly buffer _Matrices { mat4 markers[]; };
 uniform vec4 _PlaneData;  // the box in x and z: half extents, centre
 
 void main() {
     fromCenter = inUv0 * 2.0 - 1.0;
-    vec4 world = markers[gl_InstanceID] * vec4(fromCenter.x * 0.5, 0.0, fromCenter.y * 0.5, 1.0);
+    mat4 marker = mat4(uintBitsToFloat(inRecord0), uintBitsToFloat(inRecord1), uintBitsToFloat(inRecord2),
+                       uintBitsToFloat(inRecord3));
+    vec4 world = marker * vec4(fromCenter.x * 0.5, 0.0, fromCenter.y * 0.5, 1.0);
     gl_Position = vec4((world.xz - _PlaneData.zw) / _PlaneData.xy, 0.0, 1.0);
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 
 #include <fmt/format.h>
 
@@ -36,14 +37,30 @@ void AddChecks(const ShaderSource& source, int pass, std::vector<Check>& checks)
         {std::string(ShaderSource::kNoMovingShadowsDefine), std::string(ShaderSource::kNoBakedShadowsDefine)});
 }
 
-/// The validator's complaints about a file; empty when it has none.
-std::string Validate(const std::filesystem::path& file) {
-    const std::string command = fmt::format("glslangValidator -l {} 2>&1", file.filename().string());
+/// The storage blocks that a linked stage reads, from the validator's reflection: a line each, up to a blank line.
+std::string StorageBlocksIn(const std::string& reflection) {
+    std::istringstream lines(reflection);
+    std::string line;
+    while (std::getline(lines, line) && line != "Buffer block reflection:") {
+    }
+    std::string blocks;
+    while (std::getline(lines, line) && !line.empty()) blocks += line + "\n";
+    return blocks;
+}
+
+/// The validator's complaints about a file; empty when it has none. Devices need offer storage blocks to kernels only.
+std::string Validate(const std::filesystem::path& file, ShaderStage stage) {
+    const std::string command =
+        fmt::format("glslangValidator -l -q --reflect-separate-buffers {} 2>&1", file.filename().string());
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     if (!pipe) return "glslangValidator could not be started";
     std::string output;
     for (int c = fgetc(pipe.get()); c != EOF; c = fgetc(pipe.get())) output += static_cast<char>(c);
-    return pclose(pipe.release()) == 0 ? "" : output + "glslangValidator failed";
+    if (pclose(pipe.release()) != 0) return output + "glslangValidator failed";
+    const std::string blocks = stage == ShaderStage::Compute ? "" : StorageBlocksIn(output);
+    return blocks.empty()
+               ? ""
+               : "a drawing stage reads storage blocks, which devices need only offer to kernels:\n" + blocks;
 }
 
 void RunChecks(std::vector<Check>& checks) {
@@ -55,7 +72,7 @@ void RunChecks(std::vector<Check>& checks) {
         Check& check = checks[index];
         const std::string file = fmt::format("{}.{}", index, kExtensions.at(static_cast<size_t>(check.stage)));
         std::ofstream(file) << check.assembly.glsl;
-        check.problems = Validate(file);
+        check.problems = Validate(file, check.stage);
     });
     std::filesystem::remove_all(folder);
 }

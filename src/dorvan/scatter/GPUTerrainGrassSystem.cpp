@@ -177,8 +177,8 @@ bool GPUTerrainGrassSystem::IsInReach(const GrassBatch& batch, const Vec3& eye) 
 
 DrawCall GPUTerrainGrassSystem::DrawOf(const Handle<ComputeBuffer>& records, const Handle<ComputeBuffer>& arguments,
                                        const Vec3& eye) const {
-    DrawCall draw{.mesh = BladeMesh(), .material = grassMaterial, .indirectArguments = arguments};
-    draw.properties.SetBuffer("positionBuffer", records);
+    DrawCall draw{
+        .mesh = BladeMesh(), .material = grassMaterial, .instanceRecords = records, .indirectArguments = arguments};
     draw.properties.SetVector("_CameraPos", eye);
     BindLook(draw.properties);
     return draw;

@@ -19,6 +19,7 @@ void RecordLayers(CommandList& commands, const GPUTerrainDetailPass::Layers& lay
         const Handle<Kind> layer = listed.As<Kind>();
         if (!layer || layer->muteLayer || !layer->GetBuffer()) continue;
         layer->BindShapes(draw.properties);
+        draw.instanceRecords = layer->GetBuffer();
         draw.instanceCount = layer->ShapeCount();
         commands.Draw(draw);
     }

@@ -30,7 +30,6 @@ void GPUTerrainPathLayer::BindShapes(PropertyBlock& properties) const {
     properties.SetFloat("_LineThickness", lineThickness);
     properties.SetFloat("_MaxDistance", maxDistance);
     properties.SetFloat("_Smoothness", smoothness);
-    properties.SetBuffer("_Segments", GetBuffer());
 }
 
 void GPUTerrainPathLayer::OnDisable() {

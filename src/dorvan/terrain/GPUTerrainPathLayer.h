@@ -21,7 +21,7 @@ public:
     void RefreshSubscriptions();
 
     int ShapeCount() const { return static_cast<int>(cachedSegments.size()); }
-    /// Gives the line shader its shapes and their look.
+    /// Gives the line shader the look of its shapes, which are the records of `GetBuffer()`.
     void BindShapes(PropertyBlock& properties) const;
 
 private:

@@ -14,7 +14,6 @@ void GPUTerrainStampLayer::CollectData(const Vec3& /*captureCenter*/) {
 
 void GPUTerrainStampLayer::BindShapes(PropertyBlock& properties) const {
     properties.SetFloat("_Hardness", hardness);
-    properties.SetBuffer("_Matrices", GetBuffer());
 }
 
 void GPUTerrainStampLayer::OnStart() {

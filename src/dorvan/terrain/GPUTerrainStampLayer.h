@@ -14,7 +14,7 @@ public:
     void CollectData(const Vec3& captureCenter) override;
 
     int ShapeCount() const { return static_cast<int>(cachedMatrices.size()); }
-    /// Gives the stamp shader its shapes and their look.
+    /// Gives the stamp shader the look of its shapes, which are the records of `GetBuffer()`.
     void BindShapes(PropertyBlock& properties) const;
 
 private:

@@ -26,13 +26,14 @@ struct Readback {
 };
 
 /// An array of records on the GPU, zeroed at first. Any buffer serves as a structured buffer, as an append buffer (it
-/// has a counter) and as the arguments of indirect draws and dispatches.
+/// has a counter), as the arguments of indirect draws and dispatches, and as the records of a draw's instances.
 class ComputeBuffer : public Object {
 public:
     /// `recordStride` is in bytes. Throws std::invalid_argument unless both are positive.
     ComputeBuffer(int recordCount, int recordStride);
 
     int Count() const { return count; }
+    int Stride() const { return stride; }
 
     /// Overwrites the start of the buffer. Throws std::out_of_range when the records do not fit.
     template <std::ranges::contiguous_range Records>

@@ -94,6 +94,11 @@ void Gl::PointAttribute(GLuint attribute, int floats, size_t stride, size_t offs
     glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride), Offset(offset));
 }
 
+void Gl::PointWords(GLuint attribute, int words, size_t stride, size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribIPointer(attribute, words, GL_UNSIGNED_INT, static_cast<GLsizei>(stride), Offset(offset));
+}
+
 void Gl::Apply(const RenderState& state) {
     constexpr std::array<GLenum, 6> kDepthTests = {GL_LEQUAL, GL_LESS, GL_EQUAL, GL_GEQUAL, GL_GREATER, GL_ALWAYS};
     Switch(GL_CULL_FACE, state.cull != CullMode::Off);
@@ -130,6 +135,10 @@ void Gl::Initialize() {
     glDisable(GL_DITHER);
     glVertexAttrib3f(kNormal, 0, 1, 0);
     glVertexAttrib4f(kColor, 1, 1, 1, 1);
+    // Records are read as words: a draw without them, such as a warm-up, then reads zeros of the right type.
+    for (GLuint attribute = kInstanceRecord; attribute < kInstanceRecord + kInstanceRecordInputs; ++attribute) {
+        glVertexAttribI4ui(attribute, 0, 0, 0, 0);
+    }
 
     reportsErrors = HasExtension("GL_KHR_debug");
     if (!reportsErrors) return;

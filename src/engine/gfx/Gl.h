@@ -13,8 +13,21 @@
 
 namespace vantrel::Gl {
 
-/// The locations of shaders/include/Transforms.glsl.
-enum Attribute : GLuint { kPosition, kNormal, kTangent, kColor, kUv0, kUv1, kCustom = 8, kInstanceMatrix };
+/// The locations of shaders/include/Transforms.glsl. A draw's instances read either matrices or records, both from
+/// the same location up.
+enum Attribute : GLuint {
+    kPosition,
+    kNormal,
+    kTangent,
+    kColor,
+    kUv0,
+    kUv1,
+    kCustom = 8,
+    kInstanceMatrix,
+    kInstanceRecord = kInstanceMatrix
+};
+/// The `uvec4` inputs that hold a record, from `kInstanceRecord` up.
+constexpr GLuint kInstanceRecordInputs = 4;
 
 struct PixelLayout {
     GLenum internalFormat;
@@ -36,6 +49,8 @@ inline const void* Offset(size_t bytes) {
 void Fill(const GlName& buffer, std::span<const std::byte> bytes, GLenum usage);
 /// Feeds an attribute of the bound vertex array with floats from the bound array buffer.
 void PointAttribute(GLuint attribute, int floats, size_t stride, size_t offset);
+/// Feeds an attribute of the bound vertex array with unsigned 32-bit words, unconverted, from the bound array buffer.
+void PointWords(GLuint attribute, int words, size_t stride, size_t offset);
 
 void Apply(const RenderState& state);
 

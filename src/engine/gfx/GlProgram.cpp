@@ -168,6 +168,16 @@ GlProgram::GlProgram(const ShaderSource& source, int pass, std::span<const std::
 }
 
 void GlProgram::CheckGuaranteedLimits(bool isCompute) const {
+    // Devices need offer storage blocks and images to kernels only: a draw's instances read their records as vertex
+    // inputs instead.
+    const auto refuseInDrawing = [&](const std::vector<Slot>& slots, std::string_view kind) {
+        if (isCompute || slots.empty()) return;
+        throw ShaderSyntaxError(
+            fmt::format("a drawing program reads the {} \"{}\", where devices need only offer {}s to kernels", kind,
+                        slots.front().id.Name(), kind));
+    };
+    refuseInDrawing(buffers, "storage block");
+    refuseInDrawing(images, "image");
     if (buffers.size() > kGuaranteedStorageBlocks) {
         throw ShaderSyntaxError(fmt::format("{} storage blocks, counters included, where devices need only offer {}",
                                             buffers.size(), kGuaranteedStorageBlocks));

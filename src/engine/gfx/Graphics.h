@@ -28,6 +28,9 @@ struct DrawCall {
     int vertexCount = 0;
     int instanceCount = 1;               ///< copies that the shader tells apart by `gl_InstanceID`
     std::vector<Mat4> instanceMatrices;  ///< when not empty, one copy at each, in place of `matrix` and `instanceCount`
+    /// When set, copy i reads record i of this buffer, which a kernel may have written, as up to 16 unsigned words:
+    /// four to each of `inRecord0`..`inRecord3` (shaders/include/Transforms.glsl), the rest in the last.
+    Handle<ComputeBuffer> instanceRecords;
     /// When set, the counts come from this buffer: index count, instance count, first index, base vertex and 0; for a
     /// procedural draw vertex count, instance count, first vertex and 0.
     Handle<ComputeBuffer> indirectArguments;

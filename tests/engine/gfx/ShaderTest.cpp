@@ -183,6 +183,69 @@ TEST_F(ShaderTest, InstancesStandAtTheirMatrices) {
     EXPECT_EQ(Graphics::Stats().drawCalls, 1);
 }
 
+// A kernel writes a position and a colour for each instance, which the vertex stage reads as its record.
+constexpr std::string_view kRecordWriter = R"(@compute RecordWriter
+@kernel Write
+layout(local_size_x = 2) in;
+layout(std430, binding = 0) writeonly buffer _Records { uint words[]; };
+void main() {
+    uint i = gl_GlobalInvocationID.x;
+    words[2u * i] = floatBitsToUint(float(i) - 0.75);
+    words[2u * i + 1u] = packUnorm4x8(i == 0u ? vec4(1.0, 0.0, 0.0, 1.0) : vec4(0.0, 1.0, 0.0, 1.0));
+})";
+
+constexpr std::string_view kRecordReader = R"(@shader "Test/RecordReader"
+@state cull off
+#include "include/Transforms.glsl"
+@pass
+flat VARYING vec4 color;
+@vertex
+void main() {
+    color = unpackUnorm4x8(inRecord0.y);
+    gl_Position = vec4(inPosition.x * 0.5 + uintBitsToFloat(inRecord0.x), inPosition.y * 2.0, 0.0, 1.0);
+}
+@fragment
+void main() { outColor = color; }
+)";
+
+TEST_F(ShaderTest, InstancesReadTheRecordsThatAKernelWrote) {
+    const Handle<ComputeShader> writer = ComputeShader::FromText("RecordWriter.compute", kRecordWriter);
+    const auto records = Create<ComputeBuffer>(2, 8);
+    writer->SetBuffer(0, "_Records", records);
+    writer->Dispatch(0, 1);
+    const TemporaryTexture target({4, 1});
+    Graphics::SetRenderTarget(target);
+    Graphics::Clear(kBlack);
+    DrawCall call{.mesh = Create<Mesh>(Quad()),
+                  .material = Create<Material>(Shader::FromText("RecordReader.shader", kRecordReader)),
+                  .instanceCount = 2,
+                  .instanceRecords = records};
+    Graphics::Draw(call);
+    const Bitmap row = target->ReadPixels();
+    for (int x = 0; x < 4; ++x)
+        EXPECT_THAT(row.GetPixel(x, 0), IsColor(std::array{kRed, kBlack, Color(0, 1, 0), kBlack}[x]));
+    EXPECT_THAT(TakeProblems(), testing::IsEmpty());
+
+    call.instanceRecords = Create<ComputeBuffer>(2, 68);
+    Graphics::Draw(call);
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("Records of 68 bytes")));
+}
+
+TEST_F(ShaderTest, ADrawingProgramThatReadsAStorageBlockIsRefused) {
+    const Handle<Shader> shader = Shader::FromText("Offsets.shader", R"(@shader "Test/Offsets"
+#include "include/Transforms.glsl"
+@pass
+@vertex
+layout(std430, binding = 0) readonly buffer _Offsets { vec4 offsets[]; };
+void main() { gl_Position = vec4(inPosition, 1.0) + offsets[gl_InstanceID]; }
+@fragment
+void main() { outColor = vec4(1.0); }
+)");
+    EXPECT_FALSE(shader->IsSupported());
+    EXPECT_THAT(TakeProblems(),
+                ElementsAre(AllOf(HasSubstr("Test/Offsets"), HasSubstr("storage block"), HasSubstr("\"_Offsets\""))));
+}
+
 TEST_F(ShaderTest, DeviceFailuresAreReported) {
     EXPECT_FALSE(Create<RenderTexture>(RenderTextureDesc{1 << 20, 1})->Create());
     Create<ComputeBuffer>(1, 4)->CopyCount(*Create<ComputeBuffer>(1, 4), 400);
