@@ -68,6 +68,24 @@ TEST_F(CameraTest, TextureRowZeroIsAtTheBottomAndEditsArrive) {
     EXPECT_THAT(ColorAt({2, 2, 0}), IsColor(kBlue));
 }
 
+TEST_F(CameraTest, AnUnreadableTextureLetsGoOfItsPixelsOnceDrawnAndTakesNewOnes) {
+    const auto texture = Create<Texture2D>(Bitmap(2, 4, TextureFormat::RGB8, kBlue));
+    texture->readable = false;
+    texture->filterMode = FilterMode::Point;
+    AddQuad(Unlit(kWhite), kZero, 8)->SharedMaterial()->SetTexture("_MainTex", texture);
+    EXPECT_EQ(texture->Pixels().Width(), 2);
+    EXPECT_THAT(ColorAt({2, -2, 0}), IsColor(kBlue));
+    EXPECT_TRUE(texture->Pixels().Bytes().empty());
+    EXPECT_EQ(std::tuple(texture->Width(), texture->Height(), texture->Format()),
+              std::tuple(2, 4, TextureFormat::RGB8));
+    EXPECT_THAT(ColorAt({2, -2, 0}), IsColor(kBlue));
+
+    texture->EditPixels() = Bitmap(1, 1, TextureFormat::RGBA8, kRed);
+    EXPECT_EQ(std::tuple(texture->Width(), texture->Height(), texture->Format()),
+              std::tuple(1, 1, TextureFormat::RGBA8));
+    EXPECT_THAT(ColorAt({2, -2, 0}), IsColor(kRed));
+}
+
 TEST_F(CameraTest, ScreenPointsAndRaysAgreeWithTheProjection) {
     camera->transform().SetPositionAndRotation({1, 2, 3}, Euler(20, 50, 10));
     camera->aspect = 0.6f;
