@@ -18,7 +18,9 @@ constexpr float kTreasurePixelsPerUnit = 4.5f;
 constexpr float kMaxPixelsAcross = 1400;
 
 Handle<Sprite> CreateSprite(const Painter& painter, Vec2 size) {
-    Handle<Sprite> sprite = Create<Sprite>(Create<Texture2D>(painter.Pixels(), "Sprite", true));
+    const Handle<Texture2D> picture = Create<Texture2D>(painter.Pixels(), "Sprite", true);
+    picture->readable = false;
+    Handle<Sprite> sprite = Create<Sprite>(picture);
     sprite->size = size;
     return sprite;
 }

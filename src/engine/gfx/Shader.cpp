@@ -58,4 +58,8 @@ GlProgram* Shader::Program(const Variant& variant) {
     return entry->second.get();
 }
 
+void Shader::ReleasePrograms() {
+    programs.clear();
+}
+
 }  // namespace vantrel

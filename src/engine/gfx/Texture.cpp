@@ -84,6 +84,7 @@ Handle<Texture2D> Texture2D::Grey() {
 
 Bitmap& Texture2D::EditPixels() {
     stale = true;
+    uploaded.reset();
     return pixels;
 }
 
@@ -91,6 +92,9 @@ void Texture2D::Prepare() {
     if (!std::exchange(stale, false) || pixels.Bytes().empty()) return;
     Allocate(Gl::LayoutOf(Format()).internalFormat, mipmaps);
     Upload(pixels, 0);
+    if (readable) return;
+    uploaded = Shape{pixels.Width(), pixels.Height(), pixels.Format()};
+    pixels = {};
 }
 
 Cubemap::Cubemap(std::array<Bitmap, kCubeFaces> facePixels) : faces(std::move(facePixels)) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/core/Object.h"
 #include "engine/gfx/Bitmap.h"
@@ -41,7 +42,8 @@ private:
     std::pair<FilterMode, WrapMode> appliedSampling;
 };
 
-/// A texture whose pixels live in main memory. Changes reach the GPU when it is next sampled.
+/// A texture whose pixels live in main memory. Changes reach the GPU when it is next sampled. One that is not
+/// `readable` lets go of its pixels once they are on the GPU, and keeps their size and format.
 class Texture2D : public Texture {
 public:
     explicit Texture2D(Bitmap initialPixels, std::string name = {}, bool withMipmaps = false);
@@ -52,10 +54,11 @@ public:
     static Handle<Texture2D> Black();
     static Handle<Texture2D> Grey();
 
-    int Width() const override { return pixels.Width(); }
-    int Height() const override { return pixels.Height(); }
-    TextureFormat Format() const override { return pixels.Format(); }
+    int Width() const override { return uploaded ? uploaded->width : pixels.Width(); }
+    int Height() const override { return uploaded ? uploaded->height : pixels.Height(); }
+    TextureFormat Format() const override { return uploaded ? uploaded->format : pixels.Format(); }
 
+    /// Empty once an unreadable texture is on the GPU.
     const Bitmap& Pixels() const { return pixels; }
     /// The pixels, to be changed or replaced now. Do not keep the reference.
     Bitmap& EditPixels();
@@ -67,9 +70,17 @@ public:
     bool readable = true;  ///< false tells tools that bake from textures to leave this one alone
 
 private:
+    /// What is left of pixels that have been let go of.
+    struct Shape {
+        int width;
+        int height;
+        TextureFormat format;
+    };
+
     void Prepare() override;
 
     Bitmap pixels;
+    std::optional<Shape> uploaded;
     bool mipmaps;
     bool stale = true;
 };

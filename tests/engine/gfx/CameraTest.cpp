@@ -2,6 +2,7 @@
 #include "engine/gfx/DebugDraw.h"
 #include "engine/gfx/Environment.h"
 #include "engine/gfx/ReflectionProbe.h"
+#include "engine/gfx/SceneWarmUp.h"
 #include "support/GraphicsTest.h"
 
 namespace vantrel {
@@ -66,6 +67,41 @@ TEST_F(CameraTest, TextureRowZeroIsAtTheBottomAndEditsArrive) {
     texture->EditPixels().SetPixel(1, 0, kRed);
     EXPECT_THAT(ColorAt({2, -2, 0}), IsColor(kRed));
     EXPECT_THAT(ColorAt({2, 2, 0}), IsColor(kBlue));
+}
+
+TEST_F(CameraTest, AnUnreadableTextureLetsGoOfItsPixelsOnceDrawnAndTakesNewOnes) {
+    const auto texture = Create<Texture2D>(Bitmap(2, 4, TextureFormat::RGB8, kBlue));
+    texture->readable = false;
+    texture->filterMode = FilterMode::Point;
+    AddQuad(Unlit(kWhite), kZero, 8)->SharedMaterial()->SetTexture("_MainTex", texture);
+    EXPECT_EQ(texture->Pixels().Width(), 2);
+    EXPECT_THAT(ColorAt({2, -2, 0}), IsColor(kBlue));
+    EXPECT_TRUE(texture->Pixels().Bytes().empty());
+    EXPECT_EQ(std::tuple(texture->Width(), texture->Height(), texture->Format()),
+              std::tuple(2, 4, TextureFormat::RGB8));
+    EXPECT_THAT(ColorAt({2, -2, 0}), IsColor(kBlue));
+
+    texture->EditPixels() = Bitmap(1, 1, TextureFormat::RGBA8, kRed);
+    EXPECT_EQ(std::tuple(texture->Width(), texture->Height(), texture->Format()),
+              std::tuple(1, 1, TextureFormat::RGBA8));
+    EXPECT_THAT(ColorAt({2, -2, 0}), IsColor(kRed));
+}
+
+TEST_F(CameraTest, AWarmUpFreesTheProgramsThatTheScenesNoLongerDrawWith) {
+    const auto unlit = AddQuad(Unlit(kRed));
+    const Handle<Shader> shader = unlit->SharedMaterial()->GetShader();
+    WarmUpScene();
+    EXPECT_GT(shader->CompiledProgramCount(), 0u);
+    WarmUpScene();
+    EXPECT_GT(shader->CompiledProgramCount(), 0u);
+
+    DestroyImmediate(Handle(&unlit->object()));
+    AddQuad(Unlit(kRed, "Standard/Lit"), {3, 0, 0});
+    WarmUpScene();
+    EXPECT_EQ(shader->CompiledProgramCount(), 0u);
+
+    AddQuad(Unlit(kGreen));
+    EXPECT_THAT(ColorAt(kZero), IsColor(kGreen));
 }
 
 TEST_F(CameraTest, ScreenPointsAndRaysAgreeWithTheProjection) {
