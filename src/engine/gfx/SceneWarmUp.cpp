@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "engine/core/Hooks.h"
 #include "engine/gfx/DrawContext.h"
 #include "engine/gfx/GpuMesh.h"
 #include "engine/gfx/MeshRenderer.h"
@@ -12,25 +11,6 @@ namespace vantrel {
 namespace {
 
 constexpr RenderTextureDesc kLikeACamerasTarget{3, 3, TextureFormat::RGBA8, 24};
-
-/// What the renderers of the scenes of the last warm-up were drawn with.
-std::vector<Handle<Shader>> warmedShaders;
-const ShutdownHook forgetWarmedShaders([] { warmedShaders.clear(); });
-
-/// The programs of the scenes that were left take memory that no scene on screen needs.
-void ReleaseProgramsLeftBehind(const std::vector<Handle<MeshRenderer>>& renderers) {
-    std::vector<Handle<Shader>> shaders;
-    for (const Handle<MeshRenderer>& renderer : renderers) {
-        for (const Handle<Material>& material : renderer->sharedMaterials) {
-            const Handle<Shader> shader = material ? material->GetShader() : nullptr;
-            if (shader && std::ranges::find(shaders, shader) == shaders.end()) shaders.push_back(shader);
-        }
-    }
-    for (const Handle<Shader>& shader : warmedShaders) {
-        if (shader && std::ranges::find(shaders, shader) == shaders.end()) shader->ReleasePrograms();
-    }
-    warmedShaders = std::move(shaders);
-}
 
 void DrawFirstTriangle(const MeshRenderer& renderer, const Handle<Material>& material, ShadowLookups shadows) {
     if (shadows != ShadowLookups::None && !renderer.receiveShadows) return;
@@ -49,7 +29,6 @@ void WarmUpScene() {
     Graphics::SetRenderTarget(target);
 
     const std::vector<Handle<MeshRenderer>> renderers = SceneManager::FindAll<MeshRenderer>(true);
-    ReleaseProgramsLeftBehind(renderers);
     for (const ShadowLookups shadows : kAllShadowLookups) {
         std::set<std::tuple<const Mesh*, const Material*, bool>> drawn;
         for (const Handle<MeshRenderer>& renderer : renderers) {

@@ -5,7 +5,6 @@ namespace vantrel {
 /// Draws one unseen triangle of every mesh renderer in the loaded scenes, hidden ones too, in every way that a camera
 /// may. Meshes are uploaded when first drawn, and drivers finish a program only when they know the vertices and the
 /// textures that go with it: this has both happen now, and not in play. It does nothing while drawing is off.
-/// It also frees the programs of the shaders that the scenes of the last warm-up drew with and these do not.
 void WarmUpScene();
 
 }  // namespace vantrel

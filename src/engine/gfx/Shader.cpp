@@ -58,8 +58,4 @@ GlProgram* Shader::Program(const Variant& variant) {
     return entry->second.get();
 }
 
-void Shader::ReleasePrograms() {
-    programs.clear();
-}
-
 }  // namespace vantrel

@@ -44,9 +44,6 @@ public:
     const ShaderSource& Source() const { return *source; }
     /// Null when it does not compile, which is logged once. For the graphics layer only.
     GlProgram* Program(const Variant& variant);
-    /// Frees the compiled programs; the next draw compiles again what it needs.
-    void ReleasePrograms();
-    size_t CompiledProgramCount() const { return programs.size(); }
 
 private:
     std::unique_ptr<const ShaderSource> source;

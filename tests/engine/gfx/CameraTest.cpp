@@ -2,7 +2,6 @@
 #include "engine/gfx/DebugDraw.h"
 #include "engine/gfx/Environment.h"
 #include "engine/gfx/ReflectionProbe.h"
-#include "engine/gfx/SceneWarmUp.h"
 #include "support/GraphicsTest.h"
 
 namespace vantrel {
@@ -85,23 +84,6 @@ TEST_F(CameraTest, AnUnreadableTextureLetsGoOfItsPixelsOnceDrawnAndTakesNewOnes)
     EXPECT_EQ(std::tuple(texture->Width(), texture->Height(), texture->Format()),
               std::tuple(1, 1, TextureFormat::RGBA8));
     EXPECT_THAT(ColorAt({2, -2, 0}), IsColor(kRed));
-}
-
-TEST_F(CameraTest, AWarmUpFreesTheProgramsThatTheScenesNoLongerDrawWith) {
-    const auto unlit = AddQuad(Unlit(kRed));
-    const Handle<Shader> shader = unlit->SharedMaterial()->GetShader();
-    WarmUpScene();
-    EXPECT_GT(shader->CompiledProgramCount(), 0u);
-    WarmUpScene();
-    EXPECT_GT(shader->CompiledProgramCount(), 0u);
-
-    DestroyImmediate(Handle(&unlit->object()));
-    AddQuad(Unlit(kRed, "Standard/Lit"), {3, 0, 0});
-    WarmUpScene();
-    EXPECT_EQ(shader->CompiledProgramCount(), 0u);
-
-    AddQuad(Unlit(kGreen));
-    EXPECT_THAT(ColorAt(kZero), IsColor(kGreen));
 }
 
 TEST_F(CameraTest, ScreenPointsAndRaysAgreeWithTheProjection) {
