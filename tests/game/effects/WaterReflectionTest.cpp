@@ -44,7 +44,7 @@ protected:
 
     /// A sky of one colour.
     static Handle<Material> Sky(const Color& color) {
-        const auto sky = Create<Material>(Shader::FromText("PlainSky.shader", R"(@shader PlainSky
+        auto sky = Create<Material>(Shader::FromText("PlainSky.shader", R"(@shader PlainSky
 @color _Color 1 1 1 1
 @import "standard/SkyPass.glsl"
 uniform vec4 _Color;
