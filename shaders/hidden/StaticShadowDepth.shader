@@ -10,14 +10,3 @@ void main() { gl_Position = ObjectToClip(inPosition); }
 
 @fragment
 void main() {}
-
-// For casters that enclose their volume: what faces away from the sun always lies behind what faces it.
-@pass ClosedCasters
-@state cull back, colormask none, offset 1.5 2
-#include "include/Transforms.glsl"
-
-@vertex
-void main() { gl_Position = ObjectToClip(inPosition); }
-
-@fragment
-void main() {}

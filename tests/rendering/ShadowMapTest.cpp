@@ -349,32 +349,6 @@ TEST_F(ShadowTest, InactiveChildrenAreRegisteredAndNewOnesNeedARefresh) {
     EXPECT_THAT(WallAt(2), IsColor(kShadowed));
 }
 
-TEST_F(ShadowTest, AClosedCasterLeavesOutTheFacesThatLookAwayAndAnOpenOneDoesNot) {
-    AddDynamicMap();
-    const auto box = AddCaster<DynamicShadowCaster>(-2);
-    box->object().GetComponent<MeshFilter>()->sharedMesh = Resources::Shared<Mesh>("Closed box", [] {
-        MeshData data;
-        for (int corner = 0; corner < 8; ++corner) {
-            data.positions.emplace_back(corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f,
-                                        corner & 4 ? 0.5f : -0.5f);
-        }
-        // Two triangles a side, each facing out.
-        data.Triangles() = {0, 2, 3, 0, 3, 1, 4, 5, 7, 4, 7, 6, 0, 4, 6, 0, 6, 2,
-                            1, 3, 7, 1, 7, 5, 0, 1, 5, 0, 5, 4, 2, 6, 7, 2, 7, 3};
-        return Create<Mesh>(std::move(data));
-    });
-    box->object().GetComponent<DynamicShadowCaster>()->RefreshRegistration();
-    const auto turned = AddCaster<DynamicShadowCaster>(2);
-    turned->transform().SetRotation(Euler(0, 180, 0));
-    Step();
-    const Bitmap culled = Screenshot();
-    EXPECT_THAT(WallAt(-2), IsColor(kShadowed));
-    EXPECT_THAT(WallAt(2), IsColor(kShadowed)) << "a quad that turns its back to the sun";
-    box->shadowCastingMode = ShadowCastingMode::TwoSided;
-    Step();
-    EXPECT_TRUE(Screenshot() == culled);
-}
-
 TEST_F(ShadowTest, LikeCastersShareInstancedDraws) {
     const auto map = AddDynamicMap();
     Step();

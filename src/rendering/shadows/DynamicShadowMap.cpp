@@ -55,7 +55,6 @@ void DynamicShadowMap::Initialize() {
     state.rt = CreateShadowTexture(std::max(mapResolution, 1), "DynamicShadowMap");
     ShaderGlobals().SetTexture(kGlobals.map, state.rt);
     state.pass = std::make_unique<ShadowPass>(depthShader, "_DynamicShadowCam", "DynamicShadow");
-    state.closedCastersPass = depthShader->FindPass("ClosedCasters");
     state.lightForward = SunForward();
     for (const Handle<DynamicShadowCaster>& caster : SceneManager::FindAll<DynamicShadowCaster>()) {
         if (caster->IsActiveAndEnabled()) OnSceneCasterEnabled(*caster);

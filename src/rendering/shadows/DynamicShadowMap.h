@@ -39,8 +39,6 @@ private:
     struct CasterEntry {
         Handle<MeshRenderer> renderer;
         std::vector<MaterialPass> depthPasses;  ///< one a submesh, as they were at registration
-        /// The mesh and its version that were found to enclose their volume, whose back faces need not be drawn.
-        std::optional<std::pair<ObjectId, uint32_t>> closedMesh;
     };
 
     /// The instance numbers of the mesh and the material, the submesh and the pass.
@@ -72,7 +70,6 @@ private:
         std::map<InstancedDrawKey, InstancedDrawBatch> batches;
         std::vector<InstancedDrawBatch*> activeBatches;  ///< in the order of their first use this frame
         DrawCall instancedDraw;                          ///< the one that draws each batch
-        int closedCastersPass = -1;                      ///< of the depth shader
     };
 
     bool RunsOutsidePlayMode() const override { return true; }

@@ -1,7 +1,4 @@
 /// The dynamic shadow map's casters: registering, culling and drawing them.
-#include <bit>
-
-#include "engine/core/Hooks.h"
 #include "rendering/shadows/DynamicShadowMap.h"
 
 namespace vantrel {
@@ -11,62 +8,6 @@ std::vector<Handle<MeshRenderer>> RenderersOf(const DynamicShadowCaster& caster)
     std::vector<Handle<MeshRenderer>> renderers;
     caster.CollectRenderers(renderers);
     return renderers;
-}
-
-/// Whether the casting submeshes enclose their volume: every edge, between corners that are told apart by position,
-/// is crossed once each way. Then the faces that look away from the sun lie behind others, and need not be drawn.
-bool EnclosesItsVolume(const MeshData& data, size_t subMeshCount) {
-    std::map<std::array<uint32_t, 3>, uint32_t> corners;
-    std::unordered_map<uint64_t, int> edges;  ///< by directed edge: how often it is crossed, less the other way
-    const auto corner = [&](uint32_t index) {
-        const Vec3& position = data.positions[index];
-        const std::array<uint32_t, 3> bits = {std::bit_cast<uint32_t>(position.x), std::bit_cast<uint32_t>(position.y),
-                                              std::bit_cast<uint32_t>(position.z)};
-        return corners.try_emplace(bits, static_cast<uint32_t>(corners.size())).first->second;
-    };
-    for (size_t subMesh = 0; subMesh < subMeshCount; ++subMesh) {
-        const std::vector<uint32_t>& indices = data.subMeshes[subMesh];
-        for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-            const std::array<uint32_t, 3> triangle = {corner(indices[i]), corner(indices[i + 1]),
-                                                      corner(indices[i + 2])};
-            for (size_t side = 0; side < 3; ++side) {
-                const uint32_t from = triangle[side];
-                const uint32_t to = triangle[(side + 1) % 3];
-                if (from == to) continue;
-                const bool forward = from < to;
-                const uint64_t key = forward ? (uint64_t{from} << 32 | to) : (uint64_t{to} << 32 | from);
-                edges[key] += forward ? 1 : -1;
-            }
-        }
-    }
-    if (edges.empty() || !std::ranges::all_of(edges, [](const auto& edge) { return edge.second == 0; })) return false;
-    // Closed and turned one way throughout; the faces must also look out, not in.
-    double volume = 0;
-    for (size_t subMesh = 0; subMesh < subMeshCount; ++subMesh) {
-        const std::vector<uint32_t>& indices = data.subMeshes[subMesh];
-        for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-            const Vec3& a = data.positions[indices[i]];
-            volume += dot(a, cross(data.positions[indices[i + 1]], data.positions[indices[i + 2]]));
-        }
-    }
-    return volume > 0;
-}
-
-/// Meshes are shared by many casters and outlive levels, so each version is looked at once.
-std::unordered_map<uint64_t, std::pair<uint32_t, bool>> enclosingMeshes;
-const StartupHook forgetMeshes([] { enclosingMeshes.clear(); });
-
-std::optional<std::pair<ObjectId, uint32_t>> ClosedMesh(const MeshRenderer& renderer, size_t subMeshCount) {
-    const Handle<Mesh> mesh = renderer.SharedMesh();
-    if (!mesh || renderer.IsPartOfStaticBatch() || mesh->dynamic) return std::nullopt;
-    const ObjectId id = mesh.Id();
-    auto& [version, closed] = enclosingMeshes[uint64_t{id.slot} << 32 | id.generation];
-    if (version != mesh->Version() || subMeshCount != static_cast<size_t>(mesh->SubMeshCount())) {
-        version = mesh->Version();
-        closed =
-            subMeshCount == static_cast<size_t>(mesh->SubMeshCount()) && EnclosesItsVolume(mesh->Data(), subMeshCount);
-    }
-    return closed ? std::optional(std::pair(id, version)) : std::nullopt;
 }
 
 }  // namespace
@@ -86,7 +27,6 @@ void DynamicShadowMap::Register(const Handle<MeshRenderer>& renderer) {
     for (const Handle<Material>& own : std::span(renderer->sharedMaterials).first(static_cast<size_t>(subMeshCount))) {
         entry.depthPasses.push_back({own, own ? own->FindPass(DynamicShadowDepthPassName) : -1});
     }
-    entry.closedMesh = ClosedMesh(*renderer, static_cast<size_t>(subMeshCount));
 }
 
 void DynamicShadowMap::Unregister(const Handle<MeshRenderer>& renderer) {
@@ -124,12 +64,8 @@ void DynamicShadowMap::DrawVisibleCasters() {
         const CasterEntry& entry = state.casters[index];
         MeshRenderer& renderer = *entry.renderer;
         const bool mayInstance = useInstancedDraws && renderer.shadowCastingMode != ShadowCastingMode::TwoSided;
-        const bool closed = state.closedCastersPass >= 0 && renderer.shadowCastingMode != ShadowCastingMode::TwoSided &&
-                            entry.closedMesh == std::pair(renderer.SharedMesh().Id(), renderer.SharedMesh()->Version());
         for (int subMesh = 0; subMesh < std::ssize(entry.depthPasses); ++subMesh) {
-            const MaterialPass& own = entry.depthPasses[static_cast<size_t>(subMesh)];
-            MaterialPass drawn = state.pass->OrDepthMaterial(own);
-            if (closed && drawn.material != own.material) drawn.pass = state.closedCastersPass;
+            const MaterialPass drawn = state.pass->OrDepthMaterial(entry.depthPasses[static_cast<size_t>(subMesh)]);
             if (mayInstance && drawn.material->enableInstancing) {
                 AddInstancedCaster(renderer, subMesh, drawn);
             } else {
