@@ -45,9 +45,9 @@ double Percentile(std::vector<FrameTime> frames, double share) {
     return frames.at(static_cast<size_t>(share * static_cast<double>(frames.size()))).whole;
 }
 
-double MeanUpdate(std::span<const FrameTime> frames) {
+double Mean(std::span<const FrameTime> frames, double FrameTime::*part) {
     double sum = 0;
-    for (const FrameTime& frame : frames) sum += frame.update;
+    for (const FrameTime& frame : frames) sum += frame.*part;
     return sum / static_cast<double>(frames.size());
 }
 
@@ -101,7 +101,8 @@ Json Flight(const LevelEntry& level) {
         return {{"launch", launch},
                 {"median", Percentile(timings.flight, 0.5)},
                 {"p99", Percentile(timings.flight, 0.99)},
-                {"logic", MeanUpdate(timings.flight)},
+                {"logic", Mean(timings.flight, &FrameTime::update)},
+                {"passes", Mean(timings.flight, &FrameTime::passes)},
                 {"worst", timings.worstInPlay},
                 {"triangles", static_cast<double>(timings.flightTriangles) /
                                   static_cast<double>(std::ssize(timings.flight)) / 1000}};

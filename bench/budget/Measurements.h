@@ -8,8 +8,8 @@ namespace vantrel::Measurements {
 
 std::vector<LevelEntry> ListLevels();
 
-/// Launches the game on a level and flies it to the finish: "launch" (s); the flight's "median", "p99" and "logic",
-/// and the "worst" frame (ms); "triangles" in a frame of the flight (thousands).
+/// Launches the game on a level and flies it to the finish: "launch" (s); the flight's "median", "p99", "logic" and the
+/// render "passes" that updates draw, and the "worst" frame (ms); "triangles" in a frame of the flight (thousands).
 Json Flight(const LevelEntry& level);
 
 /// Plays from an empty save to the end. Under each level's name: "build" and "reload" (s), and the "worst" frame of

@@ -15,10 +15,11 @@ struct Column {
     std::optional<double> limit;
 };
 
-constexpr std::array<Column, 8> kColumns = {{{"median", "median ms", 1, 14},
+constexpr std::array<Column, 9> kColumns = {{{"median", "median ms", 1, 14},
                                              {"p99", "99th % ms", 1, 20},
                                              {"worst", "worst ms", 1, 50},
                                              {"logic", "logic ms", 2, 1},
+                                             {"passes", "passes ms", 2},
                                              {"launch", "launch s", 2, 5},
                                              {"build", "build s", 2, 1.5},
                                              {"reload", "reload s", 3, 0.15},

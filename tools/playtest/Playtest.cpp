@@ -89,7 +89,8 @@ void Playtest::RunFrame(Cost& cost) {
 
     const Clock::time_point start = Clock::now();
     engine->RunFrame(frameSeconds);
-    const double update = Milliseconds(Clock::now() - start - engine->LastRenderTime()).count();
+    const std::chrono::duration<double> passes(Graphics::Stats().submitSecondsBeforeCameras);
+    const double update = Milliseconds(Clock::now() - start - engine->LastRenderTime() - passes).count();
     Graphics::Finish();
     const double whole = Milliseconds(Clock::now() - start).count();
 
@@ -97,7 +98,7 @@ void Playtest::RunFrame(Cost& cost) {
     cost.update += update;
     cost.draw += whole - update;
     cost.worst = std::max(cost.worst, whole);
-    if (onFrame) onFrame({update, whole});
+    if (onFrame) onFrame({update, Milliseconds(passes).count(), whole});
 }
 
 Json Playtest::Answer(const Cost& cost) {

@@ -19,6 +19,7 @@ namespace vantrel {
 /// What one frame took on the wall clock, ms.
 struct FrameTime {
     double update = 0;  ///< logic and physics
+    double passes = 0;  ///< the render passes that frame updates draw, such as shadow maps and reflections
     double whole = 0;   ///< until the picture is finished
 };
 

@@ -38,12 +38,14 @@ void ComputeShader::SetBuffer(int kernel, PropertyId id, const Handle<ComputeBuf
 }
 
 void ComputeShader::Dispatch(int kernel, int groupsX, int groupsY, int groupsZ) {
+    const SubmitTimer timer;
     if (std::min({groupsX, groupsY, groupsZ}) < 1 || !Bind(kernel)) return;
     glDispatchCompute(static_cast<GLuint>(groupsX), static_cast<GLuint>(groupsY), static_cast<GLuint>(groupsZ));
     glMemoryBarrier(GL_ALL_BARRIER_BITS);
 }
 
 void ComputeShader::DispatchIndirect(int kernel, const ComputeBuffer& arguments, int byteOffset) {
+    const SubmitTimer timer;
     if (!Bind(kernel)) return;
     glBindBuffer(GL_DISPATCH_INDIRECT_BUFFER, arguments.GlBuffer());
     glDispatchComputeIndirect(byteOffset);

@@ -113,6 +113,13 @@ void DrawContext::EndDraw(int64_t triangles) {
     unflushedTriangles = 0;
 }
 
+SubmitTimer::SubmitTimer() = default;
+
+SubmitTimer::~SubmitTimer() {
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    DrawContext::Current().stats.submitSeconds += spent.count();
+}
+
 Handle<Material> BuiltInMaterial(std::string_view shaderName) {
     return Resources::Shared<Material>(fmt::format("Material/{}", shaderName),
                                        [&] { return Create<Material>(shaderName); });

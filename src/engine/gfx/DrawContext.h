@@ -1,6 +1,8 @@
 /// What the graphics layer keeps between draws.
 #pragma once
 
+#include <chrono>
+
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/GraphicsDevice.h"
 
@@ -12,6 +14,18 @@ struct ViewState {
     int cubeFace = 0;
     Mat4 view;
     Mat4 projection;
+};
+
+/// Adds the wall time of its life to the frame's `GraphicsStats::submitSeconds`.
+class SubmitTimer {
+public:
+    SubmitTimer();
+    SubmitTimer(const SubmitTimer&) = delete;
+    SubmitTimer& operator=(const SubmitTimer&) = delete;
+    ~SubmitTimer();
+
+private:
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
 
 /// Lives as long as the graphics system.

@@ -125,6 +125,7 @@ void SetViewProjection(const Mat4& view, const Mat4& projection) {
 }
 
 void Clear(const std::optional<Color>& color, bool depth) {
+    const SubmitTimer timer;
     DrawContext::Current().BindTarget();
     Gl::Apply({});
     if (color) glClearColor(color->r, color->g, color->b, color->a);
@@ -132,6 +133,7 @@ void Clear(const std::optional<Color>& color, bool depth) {
 }
 
 void Draw(const DrawCall& call) {
+    const SubmitTimer timer;
     DrawContext& context = DrawContext::Current();
     const bool hasMatrices = !call.instanceMatrices.empty();
     const int instances = hasMatrices ? static_cast<int>(call.instanceMatrices.size()) : call.instanceCount;
@@ -163,6 +165,7 @@ void Draw(const DrawCall& call) {
 }
 
 void DrawGeometry(const GeometryDraw& draw) {
+    const SubmitTimer timer;
     DrawContext& context = DrawContext::Current();
     if (draw.vertices.empty() || !context.BeginDraw(draw.material, draw.pass, draw.properties, draw.matrix, false))
         return;

@@ -67,6 +67,11 @@ struct GraphicsStats {
     int drawCalls = 0;
     int64_t triangles = 0;  ///< submitted, not counting indirect draws
     int dispatches = 0;
+    /// Wall time spent handing draws, clears and kernels to the renderer, s. A software renderer shades the vertices
+    /// and runs the kernels in that time.
+    double submitSeconds = 0;
+    /// The part of it before the cameras drew: the passes that frame updates render, such as shadow maps.
+    double submitSecondsBeforeCameras = 0;
 };
 
 namespace Graphics {

@@ -39,6 +39,7 @@ void GraphicsSystem::BeginFrame() {
 }
 
 void GraphicsSystem::Render() {
+    context->stats.submitSecondsBeforeCameras = context->stats.submitSeconds;
     if (context->drawingEnabled) DrawFrame();
     DebugDraw::Expire();
     RenderTexture::TrimTemporaries();
