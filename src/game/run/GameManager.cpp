@@ -92,6 +92,7 @@ void GameManager::OnStart() {
 Routine GameManager::StartUp() {
     ReportProgression(ProgressionStatus::Start);
     gameUIManager->EnsureLoadingTransitionShown();
+    level->ReleaseOtherLevels();
     co_await NextFrame();
 
     level->Initialize();

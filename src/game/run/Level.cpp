@@ -16,6 +16,10 @@ float Level::StartDistance() const {
     return slingshot->transform().Position().z;
 }
 
+void Level::ReleaseOtherLevels() const {
+    Dorvan::LevelCacheRegistry::RetainOnly(object().SceneName());
+}
+
 void Level::Initialize() {
     slingshot->ropeVisual->isReleased = false;
     ShaderGlobals().SetFloat("_FinishDistance", FinishDistance());
@@ -23,8 +27,6 @@ void Level::Initialize() {
 
     terrainGenerators = object().GetComponentsInChildren<Dorvan::GPUTerrainGenerator>();
     for (const auto& generator : terrainGenerators) generator->Initialize();
-    // A generator does this itself. Without it, low memory would keep the previous level and evict this one's road.
-    if (terrainGenerators.empty()) Dorvan::LevelCacheRegistry::RetainOnly(object().SceneName());
 
     if (const float best = ApplicationManager::playerData().bestLevelDistance; best > 0) {
         PlaceBestLine(best);
