@@ -16,8 +16,10 @@ float Level::StartDistance() const {
     return slingshot->transform().Position().z;
 }
 
-void Level::ReleaseOtherLevels() const {
+bool Level::ReleaseOtherLevels() const {
+    const bool another = Dorvan::LevelCacheRegistry::RetainedScene() != object().SceneName();
     Dorvan::LevelCacheRegistry::RetainOnly(object().SceneName());
+    return another;
 }
 
 void Level::Initialize() {
