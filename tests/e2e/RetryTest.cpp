@@ -39,6 +39,33 @@ TEST_F(RetryTest, TheMeadowsSceneryIsNotMergedAgain) {
     EXPECT_EQ(MergedScenery(), scenery);
 }
 
+TEST_F(RetryTest, TheLevelBeforeIsFreedBeforeTheNextIsBuilt) {
+    std::string watchedScene;
+    Handle<Mesh> meadowScenery;  // kept by a level cache after the scene has gone
+    int builds = 0;
+    int buildsBesideTheMeadow = 0;
+    std::vector<Subscription> watching;
+    options.onFrame = [&](const FrameTime&) {
+        const std::string& scene = SceneManager::ActiveSceneName();
+        if (watchedScene.empty() || scene == watchedScene) return;
+        watchedScene = scene;
+        for (const auto& generator : SceneManager::FindAll<Dorvan::GPUTerrainGenerator>()) {
+            watching.push_back(generator->OnGenerationComplete.Listen([&](auto) {
+                ++builds;
+                if (meadowScenery) ++buildsBesideTheMeadow;
+            }));
+        }
+    };
+    Boot();
+    meadowScenery = Terrain()->MergedSingleRoots().at(0)->GetComponent<MeshFilter>()->sharedMesh;
+    watchedScene = SceneManager::ActiveSceneName();
+    SkipTo({{"levelIndex", 1}});
+    ASSERT_NE(state["scene"], "Meadow");
+    EXPECT_GT(builds, 0);
+    EXPECT_EQ(buildsBesideTheMeadow, 0);
+    EXPECT_FALSE(meadowScenery);
+}
+
 TEST_F(RetryTest, ALevelWithoutTerrainFreesTheOneBeforeAndKeepsItsRoadWhenMemoryIsLow) {
     Boot();
     const auto meadowHeights = Terrain()->heightPass->HeightBase();

@@ -2,6 +2,7 @@
 
 #include "content/levels/LevelScene.h"
 #include "content/models/ModelBuilder.h"
+#include "engine/core/Resources.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/math/Random.h"
 

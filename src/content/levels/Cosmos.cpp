@@ -3,6 +3,7 @@
 #include "content/levels/LevelScene.h"
 #include "content/models/Space.h"
 #include "dorvan/terrain/LocalShaderVariables.h"
+#include "engine/core/Resources.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "game/effects/GradientArrayController.h"

@@ -4,6 +4,7 @@
 #include "content/models/ModelBuilder.h"
 #include "dorvan/surface/TerrainSurfaceDefinition.h"
 #include "dorvan/terrain/GPUTerrainPathLayer.h"
+#include "engine/core/Resources.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/math/Random.h"
 #include "rendering/shadows/StaticShadowCaster.h"

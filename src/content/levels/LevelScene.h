@@ -2,8 +2,8 @@
 
 #include "content/GameLayers.h"
 #include "content/levels/LevelDescription.h"
+#include "dorvan/cache/LevelAssets.h"
 #include "dorvan/terrain/TerrainRig.h"
-#include "engine/core/Resources.h"
 #include "engine/scene/Component.h"
 
 namespace vantrel {
@@ -48,10 +48,10 @@ struct LevelScene {
     /// A new child of the terrain, which comes to rest on the ground `x` to the right of the road once that exists.
     Handle<SceneObject> AddOnGround(std::string name, float z, float x, float yaw = 0) const;
 
-    /// An asset of this level that is built once, and not again at every retry.
+    /// An asset of this level that is built once, and not again at every retry. It goes when another level starts.
     template <class T, class Build>
     Handle<T> Shared(std::string_view name, Build&& build) const {
-        return Resources::Shared<T>(fmt::format("{}/{}", description.name, name), std::forward<Build>(build));
+        return Dorvan::LevelAssets::Shared<T>(description.name, name, std::forward<Build>(build));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "content/levels/LevelBuilder.h"
 #include "content/levels/LevelDescriptions.h"
+#include "engine/core/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "game/run/LevelSequenceData.h"
 

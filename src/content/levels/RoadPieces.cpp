@@ -1,6 +1,7 @@
 #include "content/levels/RoadPieces.h"
 
 #include "content/models/ModelBuilder.h"
+#include "engine/core/Resources.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/physics/Collider.h"
 #include "track/Track.h"

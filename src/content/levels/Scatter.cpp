@@ -5,6 +5,7 @@
 #include "dorvan/scatter/GPUTerrainDensityVolume.h"
 #include "dorvan/scatter/GPUTerrainHybridScatterer.h"
 #include "dorvan/scatter/GPUTerrainPathScatterer.h"
+#include "engine/core/Resources.h"
 #include "engine/gfx/ComputeShader.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/physics/Collider.h"

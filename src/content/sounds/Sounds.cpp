@@ -1,6 +1,7 @@
 #include "content/sounds/Sounds.h"
 
 #include "content/sounds/Recipes.h"
+#include "dorvan/cache/LevelAssets.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Jobs.h"
@@ -51,8 +52,8 @@ Handle<AudioClip> AmbienceClip(std::string_view sceneName) {
     const std::span<const Recipe> recipes = Synth::AmbienceRecipes();
     const auto recipe = std::ranges::find(recipes, sceneName, &Recipe::name);
     if (recipe == recipes.end()) throw std::invalid_argument(fmt::format("'{}' has no ambience.", sceneName));
-    return Resources::Shared<AudioClip>(fmt::format("Sounds/{}", sceneName),
-                                        [&] { return CreateClip(*recipe, recipe->Render()); });
+    return Dorvan::LevelAssets::Shared<AudioClip>(sceneName, "Ambience",
+                                                  [&] { return CreateClip(*recipe, recipe->Render()); });
 }
 
 Handle<AudioMixer> MasterMixer() {

@@ -53,6 +53,10 @@ void RetainOnly(std::string_view sceneName) {
     EvictExcept(lastSceneName);
 }
 
+const std::string& RetainedScene() {
+    return lastSceneName;
+}
+
 void EvictAll() {
     EvictExcept({});
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace vantrel::Dorvan::LevelCacheRegistry {
@@ -15,6 +16,8 @@ void Register(std::string_view name, EvictExceptCallback evictExcept);
 
 /// Evicts the entries of all other scenes; an empty name does nothing. A cache that throws is logged and passed over.
 void RetainOnly(std::string_view sceneName);
+/// The scene named by the last `RetainOnly`; empty before the first.
+const std::string& RetainedScene();
 void EvictAll();
 
 /// Has `OnLowMemory` answer the application's notice. Runs at start-up; further calls do nothing.

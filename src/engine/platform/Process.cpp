@@ -20,6 +20,12 @@ void TuneAllocator() {
 #endif
 }
 
+void ReturnFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 void CatchQuitSignals() {
     struct sigaction action = {};
     action.sa_handler = [](int) { quitSignalled = true; };

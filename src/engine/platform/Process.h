@@ -6,6 +6,9 @@ namespace vantrel::Process {
 /// Has the allocator keep freed memory. Software rendering frees and takes back large blocks every frame, and
 /// fetching them from the kernel each time can double the frame time.
 void TuneAllocator();
+/// Hands the memory that the allocator keeps free back to the system. For when much has just been freed and the
+/// next allocations will not reuse it in place, like between one level and another.
+void ReturnFreeMemory();
 
 /// Turns SIGINT, SIGTERM and SIGHUP into a request to quit, so that the game is saved. A second one kills as usual.
 void CatchQuitSignals();

@@ -6,6 +6,7 @@
 #include "engine/gfx/SceneWarmUp.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Process.h"
 #include "engine/scene/Instantiate.h"
 #include "game/app/ApplicationManager.h"
 #include "game/app/AudioManager.h"
@@ -92,7 +93,11 @@ void GameManager::OnStart() {
 Routine GameManager::StartUp() {
     ReportProgression(ProgressionStatus::Start);
     gameUIManager->EnsureLoadingTransitionShown();
+    const bool anotherLevelLeft = level->ReleaseOtherLevels();
     co_await NextFrame();
+    // The memory of the level left behind is free now, but in holes that this level's build would not fill in place.
+    // A retry rebuilds the same and needs no more.
+    if (anotherLevelLeft) Process::ReturnFreeMemory();
 
     level->Initialize();
     gameUIManager->Init();

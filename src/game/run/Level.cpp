@@ -16,6 +16,12 @@ float Level::StartDistance() const {
     return slingshot->transform().Position().z;
 }
 
+bool Level::ReleaseOtherLevels() const {
+    const bool another = Dorvan::LevelCacheRegistry::RetainedScene() != object().SceneName();
+    Dorvan::LevelCacheRegistry::RetainOnly(object().SceneName());
+    return another;
+}
+
 void Level::Initialize() {
     slingshot->ropeVisual->isReleased = false;
     ShaderGlobals().SetFloat("_FinishDistance", FinishDistance());
@@ -23,8 +29,6 @@ void Level::Initialize() {
 
     terrainGenerators = object().GetComponentsInChildren<Dorvan::GPUTerrainGenerator>();
     for (const auto& generator : terrainGenerators) generator->Initialize();
-    // A generator does this itself. Without it, low memory would keep the previous level and evict this one's road.
-    if (terrainGenerators.empty()) Dorvan::LevelCacheRegistry::RetainOnly(object().SceneName());
 
     if (const float best = ApplicationManager::playerData().bestLevelDistance; best > 0) {
         PlaceBestLine(best);

@@ -1,5 +1,6 @@
 #include "dorvan/cache/CachingComponent.h"
 #include "dorvan/cache/GPUTerrainCache.h"
+#include "dorvan/cache/LevelAssets.h"
 #include "dorvan/cache/LevelCache.h"
 #include "dorvan/cache/SettingsHash.h"
 #include "engine/scene/Application.h"
@@ -111,6 +112,30 @@ TEST_F(LevelCacheTest, LowMemoryKeepsOnlyTheLevelBuiltLast) {
     EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("inactive levels")));
     EXPECT_TRUE(current);
     EXPECT_FALSE(other);
+}
+
+TEST_F(LevelCacheTest, ALevelsAssetsAreBuiltOnceAndGoWithWhatTheyMadeWhenAnotherLevelStarts) {
+    int builds = 0;
+    Handle<Object> part;
+    const auto asset = [&] {
+        return LevelAssets::Shared<Object>("A", "x", [&] {
+            ++builds;
+            part = Create<Object>();
+            return Create<Object>();
+        });
+    };
+    const Handle<Object> first = asset();
+    LevelCacheRegistry::RetainOnly("A");
+    Step();
+    EXPECT_EQ(asset(), first);
+    EXPECT_TRUE(part);
+    EXPECT_EQ(builds, 1);
+
+    LevelCacheRegistry::RetainOnly("B");
+    Step();
+    EXPECT_FALSE(first || part);
+    EXPECT_TRUE(asset());
+    EXPECT_EQ(builds, 2);
 }
 
 TEST_F(LevelCacheTest, CachesAreToldInOrderEvenWhenOneThrows) {
