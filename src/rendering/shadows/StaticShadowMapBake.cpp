@@ -8,6 +8,8 @@ namespace {
 
 constexpr std::string_view kDepthPassName = "STATIC_SHADOW_DEPTH";
 constexpr float kBudgetMegabytes = 256;
+/// The textures of a map: enough for the tile about the camera and its neighbours on either side.
+constexpr size_t kResidentTiles = 3;
 
 }  // namespace
 
@@ -32,10 +34,10 @@ Routine StaticShadowMap::DriveBake(Handle<StaticShadowMap> map) {
         if (map->state.bake) map->RenderNextTile();
     }
     while (map && map->state.bake) {
-        const size_t tilesBefore = map->state.tiles.size();
+        const int renderedBefore = map->state.tilesRendered;
         co_await NextFrame();
         // Of several routines that wait for one bake, the first to run in a frame renders that frame's tile.
-        if (map && map->state.bake && map->state.tiles.size() == tilesBefore) map->RenderNextTile();
+        if (map && map->state.bake && map->state.tilesRendered == renderedBefore) map->RenderNextTile();
     }
 }
 
@@ -45,16 +47,17 @@ void StaticShadowMap::BeginBake() {
     if (state.staticRenderers.empty()) return Log::Warning("[StaticShadow] No active shadow casters found.");
 
     state.lightForward = SunForward();
-    std::vector<Vec3> centers = ComputeTileCenters();
+    const std::vector<Vec3> centers = ComputeTileCenters();
     const int settingsHash = ComputeRuntimeCacheSettingsHash(centers, state.lightForward);
     if (TryAdoptFromCache(settingsHash)) {
         ApplyStaticRendererRealtimeShadowOverride();
+        if (depthShader) state.pass = std::make_unique<ShadowPass>(depthShader, "_StaticShadowCam", "StaticShadowBake");
         SelectActiveTile();
+        RenderMissingTile();
         PushGlobals();
-    } else if (PrepareToRender()) {
+    } else if (PrepareToRender() && LayOutTiles(centers)) {
         ApplyStaticRendererRealtimeShadowOverride();
-        state.bake = std::make_unique<PendingBake>(PendingBake{
-            std::move(centers), settingsHash, ShadowPass(depthShader, "_StaticShadowCam", "StaticShadowBake")});
+        state.bake = PendingBake{settingsHash};
     }
 }
 
@@ -77,24 +80,71 @@ bool StaticShadowMap::PrepareToRender() {
     return true;
 }
 
-void StaticShadowMap::RenderNextTile() {
-    auto& [centers, settingsHash, pass] = *state.bake;
-    const size_t index = state.tiles.size();
-    Owned<RenderTexture> texture = CreateShadowTexture(mapResolution, fmt::format("StaticShadowTile_{}", index));
-    if (!texture->Create()) {
-        Log::Error(
-            "[StaticShadow] Failed to allocate tile {0}/{1} ({2}x{2} hardware shadow map). ~{3:.0f} MB already "
-            "allocated for previous tiles. Likely out of VRAM -- reduce mapResolution and/or fewer keyframes.",
-            index, centers.size(), mapResolution, TileMegabytes());
-        return ReleaseResources();
+bool StaticShadowMap::LayOutTiles(const std::vector<Vec3>& centers) {
+    state.pass = std::make_unique<ShadowPass>(depthShader, "_StaticShadowCam", "StaticShadowBake");
+    state.tileSet = std::make_shared<StaticShadowTileSet>();
+    StaticShadowTileSet& set = *state.tileSet;
+    for (const Vec3& center : centers) {
+        const Vec3 snapped =
+            state.pass->Aim(center, state.lightForward, worldSize / 2, 0.75f * worldSize, mapResolution);
+        set.tiles.push_back({snapped, nullptr, state.pass->WorldToClip()});
     }
+    const size_t textures = std::min(centers.size(), kResidentTiles);
+    for (size_t index = 0; index < textures; ++index) {
+        Owned<RenderTexture> texture = CreateShadowTexture(mapResolution, fmt::format("StaticShadowTile_{}", index));
+        if (!texture->Create()) {
+            Log::Error(
+                "[StaticShadow] Failed to allocate tile {0}/{1} ({2}x{2} hardware shadow map). ~{3:.0f} MB already "
+                "allocated for previous tiles. Likely out of VRAM -- reduce mapResolution and/or fewer keyframes.",
+                index, centers.size(), mapResolution, TileMegabytes());
+            ReleaseResources();
+            return false;
+        }
+        set.textures.push_back(texture.Release());
+    }
+    return true;
+}
 
-    const Vec3 center = pass.Aim(centers[index], state.lightForward, worldSize / 2, 0.75f * worldSize, mapResolution);
+void StaticShadowMap::RenderNextTile() {
+    SelectActiveTile();
+    RenderMissingTile();
+    const std::vector<size_t> wanted = WantedTiles();
+    if (std::ranges::all_of(wanted, [&](size_t tile) { return state.tileSet->IsResident(tile); })) FinishBake();
+}
+
+bool StaticShadowMap::RenderMissingTile() {
+    if (!state.tileSet || !state.pass ||
+        !std::ranges::all_of(state.tileSet->textures, &Handle<RenderTexture>::operator bool)) {
+        return false;
+    }
+    const std::vector<size_t> wanted = WantedTiles();
+    const auto missing = std::ranges::find_if(wanted, [&](size_t tile) { return !state.tileSet->IsResident(tile); });
+    if (missing == wanted.end()) return false;
+    if (state.baked) {
+        // The scenery may have changed since the bake.
+        RefreshStaticRenderers();
+        ApplyStaticRendererRealtimeShadowOverride();
+    }
+    RenderTile(*missing);
+    return true;
+}
+
+void StaticShadowMap::RenderTile(size_t index) {
+    StaticShadowTileSet& set = *state.tileSet;
+    const size_t holder = index % set.textures.size();
+    for (size_t sharer = holder; sharer < set.tiles.size(); sharer += set.textures.size())
+        set.tiles[sharer].rt = nullptr;
+
+    Tile& tile = set.tiles[index];
+    const Handle<RenderTexture>& texture = set.textures[holder];
+    ShadowPass& pass = *state.pass;
+    tile.center = pass.Aim(tile.center, state.lightForward, worldSize / 2, 0.75f * worldSize, texture->Width());
     pass.Begin(texture);
     AppendStaticRendererShadowDraws(pass);
     pass.commands.Execute();
-    state.tiles.push_back({center, texture.Release(), pass.WorldToClip()});
-    if (state.tiles.size() == centers.size()) FinishBake();
+    tile.vp = pass.WorldToClip();
+    tile.rt = texture;
+    ++state.tilesRendered;
 }
 
 void StaticShadowMap::AppendStaticRendererShadowDraws(ShadowPass& pass) const {
@@ -123,7 +173,8 @@ void StaticShadowMap::FinishBake() {
 }
 
 float StaticShadowMap::TileMegabytes() const {
-    return Square(static_cast<float>(mapResolution)) * 2 / 1048576 * static_cast<float>(state.tiles.size());
+    const size_t textures = state.tileSet ? state.tileSet->textures.size() : 0;
+    return Square(static_cast<float>(mapResolution)) * 2 / 1048576 * static_cast<float>(textures);
 }
 
 int StaticShadowMap::ComputeRuntimeCacheSettingsHash(const std::vector<Vec3>& tileCenters,
@@ -138,23 +189,34 @@ int StaticShadowMap::ComputeRuntimeCacheSettingsHash(const std::vector<Vec3>& ti
 bool StaticShadowMap::TryAdoptFromCache(int settingsHash) {
     const auto entry = StaticShadowMapCache::TryGet(ActiveCacheKey(), settingsHash);
     if (!entry) return false;
-    state.tiles = entry->tiles;
+    state.tileSet = entry->tileSet;
     state.lightForward = entry->lightForward;
     state.baked = true;
     return true;
 }
 
 void StaticShadowMap::StoreInRuntimeCache(int settingsHash) const {
-    StaticShadowMapCache::Store(ActiveCacheKey(), {settingsHash, state.tiles, state.lightForward});
+    StaticShadowMapCache::Store(ActiveCacheKey(), {settingsHash, state.tileSet, state.lightForward});
 }
 
 void StaticShadowMap::ReleaseResources() {
     RestoreStaticRendererRealtimeShadowOverride();
-    for (Tile& tile : state.tiles) StaticShadowMapCache::DestroyImmediateUnlessManaged(tile.rt);
-    state.tiles.clear();
+    if (state.tileSet) {
+        // Copies, since the cache may share the set.
+        for (Handle<RenderTexture> texture : state.tileSet->textures) {
+            StaticShadowMapCache::DestroyImmediateUnlessManaged(texture);
+        }
+    }
+    state.tileSet.reset();
+    state.pass.reset();
     state.bake.reset();
     state.baked = false;
     state.activeTileIndex = -1;
+}
+
+const std::vector<StaticShadowMap::Tile>& StaticShadowMap::Tiles() const {
+    static const std::vector<Tile> none;
+    return state.tileSet ? state.tileSet->tiles : none;
 }
 
 }  // namespace vantrel
