@@ -228,7 +228,7 @@ TEST_F(ShadowTest, OverlappingRequestsShareOneBakeOfATileAFrame) {
 }
 
 TEST_F(ShadowTest, OnlyTheTilesAboutTheCameraAreResidentAndTheOnesAheadAreRenderedOnTheWay) {
-    for (const float x : {0.0f, 60.0f}) AddCaster<StaticShadowCaster>(x);
+    for (const float x : {0.0f, 43.0f, 47.0f, 60.0f}) AddCaster<StaticShadowCaster>(x);
     const auto map = AddStaticMap({0, 60});
     map->Bake();
     Step();
@@ -240,7 +240,13 @@ TEST_F(ShadowTest, OnlyTheTilesAboutTheCameraAreResidentAndTheOnesAheadAreRender
     MoveCameraTo(30);
     EXPECT_EQ(ResidentTiles(*map), (std::vector<size_t>{0, 1, 2})) << "the tile about the camera at once";
     Step();
-    EXPECT_EQ(ResidentTiles(*map), (std::vector<size_t>{1, 2, 3})) << "then one a frame, in the place of one behind";
+    EXPECT_EQ(ResidentTiles(*map), (std::vector<size_t>{1, 2})) << "then the one ahead, in the place of one behind";
+    Step();
+    EXPECT_EQ(ResidentTiles(*map), (std::vector<size_t>{1, 2, 3})) << "over two frames";
+    MoveCameraTo(45);
+    EXPECT_THAT((std::array{WallAt(43), WallAt(45), WallAt(47)}),
+                ElementsAre(IsColor(kShadowed), IsColor(kSunlit), IsColor(kShadowed)))
+        << "the casters of both frames";
     MoveCameraTo(60);
     EXPECT_EQ(ResidentTiles(*map), (std::vector<size_t>{2, 3, 4}));
     EXPECT_THAT(WallAt(60), IsColor(kShadowed));
@@ -255,9 +261,12 @@ TEST_F(ShadowTest, MapsTakeTurnsAtTheTilesAhead) {
     AddCaster<StaticShadowCaster>(0);
     const std::array maps = {AddStaticMap({0, 60}), AddStaticMap({0, 60}, Slot::Secondary)};
     for (const auto& map : maps) map->Bake();
+    const auto resident = [&] { return ResidentTiles(*maps[0]).size() + ResidentTiles(*maps[1]).size(); };
     MoveCameraTo(15);
-    EXPECT_EQ(ResidentTiles(*maps[0]).size() + ResidentTiles(*maps[1]).size(), 5U);
+    EXPECT_EQ(resident(), 4U);
     Step();
+    EXPECT_EQ(resident(), 5U) << "one part of a tile ahead a frame between them";
+    Step(2);
     for (const auto& map : maps) EXPECT_EQ(ResidentTiles(*map), (std::vector<size_t>{0, 1, 2}));
 }
 

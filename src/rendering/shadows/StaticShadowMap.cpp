@@ -75,7 +75,7 @@ void StaticShadowMap::OnFrame() {
     if (!state.baked) return;
     SelectActiveTile();
     const bool activeMissing = !state.tileSet->IsResident(static_cast<size_t>(state.activeTileIndex));
-    if ((activeMissing || frameOfLastTileAhead != Time::FrameCount()) && RenderMissingTile()) {
+    if ((activeMissing || frameOfLastTileAhead != Time::FrameCount()) && RenderMissingTile(activeMissing)) {
         frameOfLastTileAhead = Time::FrameCount();
     }
     PushGlobals();

@@ -68,6 +68,13 @@ private:
         int settingsHash;
     };
 
+    /// A tile ahead is rendered in this many parts, one a frame, each with a share of the casters' indices.
+    static constexpr int kTileParts = 2;
+    struct TileUnderWay {
+        size_t tile;
+        int part;  ///< the next to render
+    };
+
     struct State {
         std::shared_ptr<StaticShadowTileSet> tileSet;
         /// Renders the tiles, from the start of a bake until the map lets go of them.
@@ -76,6 +83,7 @@ private:
         Vec3 lightForward = kDown;
         bool baked = false;
         std::optional<PendingBake> bake;
+        std::optional<TileUnderWay> tileUnderWay;
         int tilesRendered = 0;  ///< ever, so that routines that share a bake can tell whether this frame's is done
         std::vector<Handle<MeshRenderer>> staticRenderers;  ///< the casters of the last bake
         std::vector<Handle<MeshRenderer>> overriddenRenderers;
@@ -104,10 +112,12 @@ private:
     /// Gives every tile its place, and allocates the textures. False, logged, when they cannot be had.
     bool LayOutTiles(const std::vector<Vec3>& centers);
     void RenderNextTile();
-    /// Renders the first tile about the camera that is not resident, if any. False when all are.
-    bool RenderMissingTile();
-    void RenderTile(size_t index);
-    void AppendStaticRendererShadowDraws(ShadowPass& pass) const;
+    /// Renders the next part of the first tile about the camera that is not resident, or all that is left of it. False
+    /// when all are resident.
+    bool RenderMissingTile(bool atOnce);
+    /// The parts `from` up to `to`; the first clears the texture, and the last makes the tile resident.
+    void RenderTileParts(size_t index, int from, int to);
+    void AppendStaticRendererShadowDraws(ShadowPass& pass, int fromPart, int toPart) const;
     void FinishBake();
     bool TryAdoptFromCache(int settingsHash);
     void StoreInRuntimeCache(int settingsHash) const;

@@ -53,7 +53,7 @@ void StaticShadowMap::BeginBake() {
         ApplyStaticRendererRealtimeShadowOverride();
         if (depthShader) state.pass = std::make_unique<ShadowPass>(depthShader, "_StaticShadowCam", "StaticShadowBake");
         SelectActiveTile();
-        RenderMissingTile();
+        RenderMissingTile(true);
         PushGlobals();
     } else if (PrepareToRender() && LayOutTiles(centers)) {
         ApplyStaticRendererRealtimeShadowOverride();
@@ -107,12 +107,12 @@ bool StaticShadowMap::LayOutTiles(const std::vector<Vec3>& centers) {
 
 void StaticShadowMap::RenderNextTile() {
     SelectActiveTile();
-    RenderMissingTile();
+    RenderMissingTile(true);
     const std::vector<size_t> wanted = WantedTiles();
     if (std::ranges::all_of(wanted, [&](size_t tile) { return state.tileSet->IsResident(tile); })) FinishBake();
 }
 
-bool StaticShadowMap::RenderMissingTile() {
+bool StaticShadowMap::RenderMissingTile(bool atOnce) {
     if (!state.tileSet || !state.pass ||
         !std::ranges::all_of(state.tileSet->textures, &Handle<RenderTexture>::operator bool)) {
         return false;
@@ -120,42 +120,67 @@ bool StaticShadowMap::RenderMissingTile() {
     const std::vector<size_t> wanted = WantedTiles();
     const auto missing = std::ranges::find_if(wanted, [&](size_t tile) { return !state.tileSet->IsResident(tile); });
     if (missing == wanted.end()) return false;
-    if (state.baked) {
+    if (!state.tileUnderWay || state.tileUnderWay->tile != *missing) state.tileUnderWay = TileUnderWay{*missing, 0};
+    const int part = state.tileUnderWay->part;
+    if (part == 0 && state.baked) {
         // The scenery may have changed since the bake.
         RefreshStaticRenderers();
         ApplyStaticRendererRealtimeShadowOverride();
     }
-    RenderTile(*missing);
+    RenderTileParts(*missing, part, atOnce ? kTileParts : part + 1);
     return true;
 }
 
-void StaticShadowMap::RenderTile(size_t index) {
+void StaticShadowMap::RenderTileParts(size_t index, int from, int to) {
     StaticShadowTileSet& set = *state.tileSet;
     const size_t holder = index % set.textures.size();
-    for (size_t sharer = holder; sharer < set.tiles.size(); sharer += set.textures.size())
-        set.tiles[sharer].rt = nullptr;
-
+    if (from == 0) {
+        for (size_t sharer = holder; sharer < set.tiles.size(); sharer += set.textures.size()) {
+            set.tiles[sharer].rt = nullptr;
+        }
+    }
     Tile& tile = set.tiles[index];
     const Handle<RenderTexture>& texture = set.textures[holder];
     ShadowPass& pass = *state.pass;
     tile.center = pass.Aim(tile.center, state.lightForward, worldSize / 2, 0.75f * worldSize, texture->Width());
-    pass.Begin(texture);
-    AppendStaticRendererShadowDraws(pass);
+    pass.Begin(texture, from == 0);
+    AppendStaticRendererShadowDraws(pass, from, to);
     pass.commands.Execute();
+    ++state.tilesRendered;
+    state.tileUnderWay->part = to;
+    if (to < kTileParts) return;
+    state.tileUnderWay.reset();
     tile.vp = pass.WorldToClip();
     tile.rt = texture;
-    ++state.tilesRendered;
 }
 
-void StaticShadowMap::AppendStaticRendererShadowDraws(ShadowPass& pass) const {
+void StaticShadowMap::AppendStaticRendererShadowDraws(ShadowPass& pass, int fromPart, int toPart) const {
+    struct Caster {
+        Handle<MeshRenderer> renderer;
+        int subMesh;
+        MaterialPass drawn;
+        int64_t indices;
+    };
+    std::vector<Caster> casters;
+    int64_t allIndices = 0;
     const Frustum frustum = pass.WorldFrustum();
     for (const Handle<MeshRenderer>& renderer : state.staticRenderers) {
         if (!renderer || !renderer->IsActiveAndEnabled() || !frustum.Intersects(renderer->WorldBounds())) continue;
         for (int subMesh = 0; subMesh < CastingSubMeshCount(*renderer); ++subMesh) {
             const Handle<Material>& own = renderer->sharedMaterials[static_cast<size_t>(subMesh)];
             const MaterialPass drawn = pass.OrDepthMaterial({own, own ? own->FindPass(kDepthPassName) : -1});
-            pass.commands.DrawRenderer(renderer, drawn.material, subMesh, drawn.pass);
+            const int64_t indices = renderer->SharedMesh()->IndexCount(subMesh);
+            casters.push_back({renderer, subMesh, drawn, indices});
+            allIndices += indices;
         }
+    }
+    // The parts share the casters by their indices, in the order of the list.
+    int64_t before = 0;
+    for (const auto& [renderer, subMesh, drawn, indices] : casters) {
+        const int64_t part = allIndices > 0 ? before * kTileParts / allIndices : 0;
+        before += indices;
+        if (part >= fromPart && part < toPart)
+            pass.commands.DrawRenderer(renderer, drawn.material, subMesh, drawn.pass);
     }
 }
 
@@ -210,6 +235,7 @@ void StaticShadowMap::ReleaseResources() {
     state.tileSet.reset();
     state.pass.reset();
     state.bake.reset();
+    state.tileUnderWay.reset();
     state.baked = false;
     state.activeTileIndex = -1;
 }
