@@ -188,10 +188,11 @@ void GPUTerrainHeightPass::RecordBlur(CommandList& commands) const {
     }
     for (int level = depth; level >= 1; --level) {
         RecordResample(commands, computeShader, "Upsample", mip(level), mip(level - 1));
-        commands.ReleaseTemporary(mip(level).name);
+        commands.ReleaseTemporary(mip(level).name, true);
     }
     commands.Blit(mip(0).name, HeightBase());
-    commands.ReleaseTemporary(mip(0).name);
+    // The map is made once a level: its pyramid would only wait in the pool, at the height of the level's build.
+    commands.ReleaseTemporary(mip(0).name, true);
 }
 
 void GPUTerrainHeightPass::RecordNormals(CommandList& commands, const Vec3& size) const {
