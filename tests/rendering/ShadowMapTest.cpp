@@ -217,13 +217,12 @@ TEST_F(ShadowTest, OverlappingRequestsShareOneBakeOfATileAFrame) {
     const Handle<RenderTexture> firstTile = map->Tiles().at(1).rt;
     EXPECT_TRUE(firstTile) << "the tile about the camera comes first";
     const Routine second = sun->StartRoutine(map->BakeRoutine());
-    Step();
-    EXPECT_EQ(ResidentTiles(*map), (std::vector<size_t>{1, 2}));
+    EXPECT_EQ(ResidentTiles(*map), (std::vector<size_t>{1}));
     first.Stop();
-    Step(3);
+    Step();
     EXPECT_FALSE(second.IsRunning());
     EXPECT_TRUE(map->IsBaked());
-    EXPECT_EQ(ResidentTiles(*map), (std::vector<size_t>{0, 1, 2}));
+    EXPECT_EQ(ResidentTiles(*map), (std::vector<size_t>{1, 2})) << "and the next";
     EXPECT_EQ(map->Tiles().at(1).rt.Id(), firstTile.Id());
 }
 
@@ -238,17 +237,17 @@ TEST_F(ShadowTest, OnlyTheTilesAboutTheCameraAreResidentAndTheOnesAheadAreRender
     const int textures = CountLive<RenderTexture>();
 
     MoveCameraTo(30);
-    EXPECT_EQ(ResidentTiles(*map), (std::vector<size_t>{0, 1, 2})) << "the tile about the camera at once";
+    EXPECT_EQ(ResidentTiles(*map), (std::vector<size_t>{1, 2})) << "the tile about the camera at once";
     Step();
-    EXPECT_EQ(ResidentTiles(*map), (std::vector<size_t>{1, 2})) << "then the one ahead, in the place of one behind";
+    EXPECT_EQ(ResidentTiles(*map), (std::vector<size_t>{2})) << "then the one ahead, in the place of one behind";
     Step();
-    EXPECT_EQ(ResidentTiles(*map), (std::vector<size_t>{1, 2, 3})) << "over two frames";
+    EXPECT_EQ(ResidentTiles(*map), (std::vector<size_t>{2, 3})) << "over two frames";
     MoveCameraTo(45);
     EXPECT_THAT((std::array{WallAt(43), WallAt(45), WallAt(47)}),
                 ElementsAre(IsColor(kShadowed), IsColor(kSunlit), IsColor(kShadowed)))
         << "the casters of both frames";
     MoveCameraTo(60);
-    EXPECT_EQ(ResidentTiles(*map), (std::vector<size_t>{2, 3, 4}));
+    EXPECT_EQ(ResidentTiles(*map), (std::vector<size_t>{3, 4}));
     EXPECT_THAT(WallAt(60), IsColor(kShadowed));
     EXPECT_THAT(WallAt(58), IsColor(kSunlit));
     EXPECT_EQ(CountLive<RenderTexture>(), textures);
@@ -263,11 +262,11 @@ TEST_F(ShadowTest, MapsTakeTurnsAtTheTilesAhead) {
     for (const auto& map : maps) map->Bake();
     const auto resident = [&] { return ResidentTiles(*maps[0]).size() + ResidentTiles(*maps[1]).size(); };
     MoveCameraTo(15);
-    EXPECT_EQ(resident(), 4U);
+    EXPECT_EQ(resident(), 3U);
     Step();
-    EXPECT_EQ(resident(), 5U) << "one part of a tile ahead a frame between them";
+    EXPECT_EQ(resident(), 4U) << "one part of a tile ahead a frame between them";
     Step(2);
-    for (const auto& map : maps) EXPECT_EQ(ResidentTiles(*map), (std::vector<size_t>{0, 1, 2}));
+    for (const auto& map : maps) EXPECT_EQ(ResidentTiles(*map), (std::vector<size_t>{1, 2}));
 }
 
 TEST_F(ShadowTest, AMapDestroyedInMidBakeReleasesEverything) {
@@ -276,7 +275,7 @@ TEST_F(ShadowTest, AMapDestroyedInMidBakeReleasesEverything) {
     const Routine bake = sun->StartRoutine(map->BakeRoutine());
     const Handle<RenderTexture> tile = map->Tiles().at(1).rt;
     EXPECT_EQ(caster->shadowCastingMode, ShadowCastingMode::Off);
-    Destroy(map);
+    DestroyImmediate(map);
     Step(2);
     EXPECT_FALSE(bake.IsRunning());
     EXPECT_FALSE(tile);

@@ -128,10 +128,8 @@ void StaticShadowMap::SelectActiveTile() {
 std::vector<size_t> StaticShadowMap::WantedTiles() const {
     if (state.activeTileIndex < 0) return {};
     const auto active = static_cast<size_t>(state.activeTileIndex);
-    // Ahead first: the path is flown from its first tile to its last.
     std::vector<size_t> wanted = {active};
     if (active + 1 < Tiles().size()) wanted.push_back(active + 1);
-    if (active > 0) wanted.push_back(active - 1);
     return wanted;
 }
 

@@ -10,8 +10,9 @@
 namespace vantrel {
 
 /// The sun's shadow of a level's scenery, in square tiles along the level's path. Every frame the tile nearest the
-/// camera is bound to one of two slots of shader globals. Only that tile and its neighbours along the path are
-/// resident: as the camera moves on, the tile ahead is rendered, one a frame, into the texture of the one left behind.
+/// camera is bound to one of two slots of shader globals. Only that tile and the next along the path are resident: as
+/// the camera moves on, the tile ahead is rendered, over two frames, into the texture of the one left behind, and one
+/// that the camera goes back to at once.
 /// The casters are the renderers of the scene's `StaticShadowCaster`s and those that the environment kit merges while
 /// the map is enabled.
 class StaticShadowMap : public Dorvan::CachingComponent {

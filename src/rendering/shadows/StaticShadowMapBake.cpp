@@ -8,8 +8,9 @@ namespace {
 
 constexpr std::string_view kDepthPassName = "STATIC_SHADOW_DEPTH";
 constexpr float kBudgetMegabytes = 256;
-/// The textures of a map: enough for the tile about the camera and its neighbours on either side.
-constexpr size_t kResidentTiles = 3;
+/// The textures of a map: enough for the tile about the camera and the next. The path is flown from its first tile to
+/// its last, so the one behind is seldom wanted again.
+constexpr size_t kResidentTiles = 2;
 
 }  // namespace
 
