@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "content/screens/Theme.h"
 #include "content/sprites/Paintings.h"
 #include "engine/core/Resources.h"
 #include "engine/gfx/Texture.h"
+#include "engine/platform/Screen.h"
 
 namespace vantrel {
 namespace {
@@ -12,10 +14,22 @@ namespace {
 constexpr float kStickerSize = 104;  ///< painter's units, with room for the outline
 /// Enough for a screen 1440 pixels wide, at a picture's natural size.
 constexpr float kPixelsPerUnit = 3;
+constexpr float kWidestScreen = 1440;
 /// Treasures are also shown at twice theirs.
 constexpr float kTreasurePixelsPerUnit = 4.5f;
 /// Backdrops are soft and large, and make do with fewer pixels.
 constexpr float kMaxPixelsAcross = 1400;
+/// A narrower screen gets pictures with fewer pixels, but still this many times those that it shows of them, so that
+/// they stay sharp between pixels and a little larger than their natural size.
+constexpr float kDensityHeadroom = 1.5f;
+
+/// The share of their pixels that pictures are painted with for the screen at hand.
+float ScreenDensity() {
+    const Vec2 fits = Screen::Size() / Theme::kCanvasSize;
+    const float shown = std::min(fits.x, fits.y);
+    const float widest = kWidestScreen / Theme::kCanvasSize.x;
+    return shown > 0 ? std::min(1.0f, kDensityHeadroom * shown / widest) : 1.0f;
+}
 
 Handle<Sprite> CreateSprite(const Painter& painter, Vec2 size) {
     const Handle<Texture2D> picture = Create<Texture2D>(painter.Pixels(), "Sprite", true);
@@ -33,7 +47,7 @@ std::string ResourceName(Id id) {
 template <class Id>
 Handle<Sprite> SharedSticker(Id id, void (*paint)(Painter&, Id), float pixelsPerUnit) {
     return Resources::Shared<Sprite>(ResourceName(id), [&] {
-        Painter p(Vec2(kStickerSize), pixelsPerUnit);
+        Painter p(Vec2(kStickerSize), pixelsPerUnit * ScreenDensity());
         p.At({kStickerSize / 2, kStickerSize / 2 - 1}, 1, 0, [&] { p.Sticker([&] { paint(p, id); }); });
         return CreateSprite(p, Vec2(kStickerSize));
     });
@@ -60,7 +74,7 @@ Handle<Sprite> Sprites::Get(Treasure treasure) {
 Handle<Sprite> Sprites::Get(Element element) {
     return Resources::Shared<Sprite>(ResourceName(element), [&] {
         const ElementDesign design = DesignOf(element);
-        Painter painter(design.size, std::min(kPixelsPerUnit, kMaxPixelsAcross / design.size.x));
+        Painter painter(design.size, std::min(kPixelsPerUnit, kMaxPixelsAcross / design.size.x) * ScreenDensity());
         design.paint(painter);
         Handle<Sprite> sprite = CreateSprite(painter, design.size);
         sprite->border = design.border;

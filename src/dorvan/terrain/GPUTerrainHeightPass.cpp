@@ -11,6 +11,7 @@ namespace {
 constexpr int kMaxBlurIterations = 8;
 constexpr int kNormalSampleDistance = 2;  ///< texels
 constexpr Color kEncodedUp{0.5f, 1, 0.5f};
+constexpr int kStampDepthBits = 24;
 
 /// Looks straight down from above the box, with world +z up in the image.
 Mat4 TopDownView(const Bounds& box) {
@@ -31,9 +32,11 @@ Handle<RenderTexture> CreateMap(const RenderTextureDesc& description, std::strin
 
 /// One level of the blur pyramid.
 struct Mip {
+    /// The first level is where the stamps are drawn, and it alone has a depth buffer.
     Mip(const RenderTexture& base, int level)
         : name(fmt::format("_HB_Mip{}", level)),
-          description{std::max(1, base.Width() >> level), std::max(1, base.Height() >> level), base.Format()} {}
+          description{std::max(1, base.Width() >> level), std::max(1, base.Height() >> level), base.Format(),
+                      level == 0 ? kStampDepthBits : 0} {}
 
     PropertyId name;
     RenderTextureDesc description;
@@ -105,9 +108,14 @@ void GPUTerrainHeightPass::EnsureResources(Vec2i mapSize) {
         const Handle<Shader> shader = depthShader ? depthShader : Shader::Find("Dorvan/HeightmapDepth");
         if (shader) depthMaterial = CreateOwned<Material>(shader);
     }
-    if (IsMapUsable(heightBase, mapSize) && IsMapUsable(normalBase, mapSize)) return;
+    // Blurred, the stamps are drawn into a temporary level of the blur, so that the map keeps no depth buffer.
+    const int depthBits = Blurs() ? 0 : kStampDepthBits;
+    if (IsMapUsable(heightBase, mapSize) && heightBase->Desc().depthBits == depthBits &&
+        IsMapUsable(normalBase, mapSize)) {
+        return;
+    }
     ReleaseMaps();
-    heightBase = CreateMap({mapSize.x, mapSize.y, TextureFormat::RFloat, 24}, "HeightBase", FilterMode::Point);
+    heightBase = CreateMap({mapSize.x, mapSize.y, TextureFormat::RFloat, depthBits}, "HeightBase", FilterMode::Point);
     normalBase = CreateMap({mapSize.x, mapSize.y, TextureFormat::RGBA8}, "NormalBase", FilterMode::Bilinear);
 }
 
@@ -131,13 +139,23 @@ void GPUTerrainHeightPass::CalculateActiveBounds(const Bounds& box) {
     calculatedBounds.extents.y = box.extents.y;
 }
 
+bool GPUTerrainHeightPass::Blurs() const {
+    return computeShader && std::min(blurIterations, kMaxBlurIterations) >= 1;
+}
+
 void GPUTerrainHeightPass::Render(const Bounds& box) {
     CommandList commands("HeightPass");
-    commands.SetRenderTarget(HeightBase());
+    const Mip stamped(*heightBase, 0);
+    if (Blurs()) {
+        commands.GetTemporary(stamped.name, stamped.description, FilterMode::Point);
+        commands.SetRenderTarget(stamped.name);
+    } else {
+        commands.SetRenderTarget(HeightBase());
+    }
     commands.ClearRenderTarget(kBlack);
     RecordStamps(commands, box);
     if (computeShader) {
-        RecordBlur(commands);
+        if (Blurs()) RecordBlur(commands);
         RecordNormals(commands, box.Size());
     } else {
         commands.SetRenderTarget(NormalBase());
@@ -162,21 +180,19 @@ void GPUTerrainHeightPass::RecordStamps(CommandList& commands, const Bounds& box
 
 void GPUTerrainHeightPass::RecordBlur(CommandList& commands) const {
     const int depth = std::min(blurIterations, kMaxBlurIterations);
-    if (depth < 1) return;
     const auto mip = [this](int level) { return Mip(*heightBase, level); };
 
-    commands.GetTemporary(mip(0).name, mip(0).description, FilterMode::Point);
-    commands.Blit(HeightBase(), mip(0).name);
     for (int level = 1; level <= depth; ++level) {
         commands.GetTemporary(mip(level).name, mip(level).description, FilterMode::Point);
         RecordResample(commands, computeShader, "Downsample", mip(level - 1), mip(level));
     }
     for (int level = depth; level >= 1; --level) {
         RecordResample(commands, computeShader, "Upsample", mip(level), mip(level - 1));
-        commands.ReleaseTemporary(mip(level).name);
+        commands.ReleaseTemporary(mip(level).name, true);
     }
     commands.Blit(mip(0).name, HeightBase());
-    commands.ReleaseTemporary(mip(0).name);
+    // The map is made once a level: its pyramid would only wait in the pool, at the height of the level's build.
+    commands.ReleaseTemporary(mip(0).name, true);
 }
 
 void GPUTerrainHeightPass::RecordNormals(CommandList& commands, const Vec3& size) const {

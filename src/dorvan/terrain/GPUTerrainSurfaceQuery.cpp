@@ -41,7 +41,6 @@ void GPUTerrainSurfaceQuery::SyncData(DirtyType flags) {
     const GPUTerrainHeightPass& heightPass = *generator->heightPass;
     if (!heightPass.HeightBase() || !heightPass.HeightBase()->IsCreated()) return;
     Replace(maps.heightBaseCpuCache, heightPass.HeightBase()->ReadPixels());
-    Replace(maps.heightModifiedCpuCache, maps.heightBaseCpuCache->Pixels());
     if (const auto normals = heightPass.NormalBase()) Replace(maps.normalModifiedCpuCache, normals->ReadPixels());
     if (const auto detail = generator->detailPass->OutputTexture()) Replace(maps.detailCpuCache, detail->ReadPixels());
     maps.boundsMin = generator->WorldBounds().Min();
@@ -84,8 +83,7 @@ float GPUTerrainSurfaceQuery::HeightAt(Vec2 uv) const {
 }
 
 void GPUTerrainSurfaceQuery::ReleaseMaps() {
-    for (Handle<Texture2D>* copy :
-         {&maps.detailCpuCache, &maps.heightBaseCpuCache, &maps.heightModifiedCpuCache, &maps.normalModifiedCpuCache}) {
+    for (Handle<Texture2D>* copy : {&maps.detailCpuCache, &maps.heightBaseCpuCache, &maps.normalModifiedCpuCache}) {
         GPUTerrainSurfaceQueryCache::DestroyImmediateUnlessManaged(*copy);
     }
 }

@@ -48,9 +48,9 @@ void CommandList::GetTemporary(PropertyId id, const RenderTextureDesc& descripti
     });
 }
 
-void CommandList::ReleaseTemporary(PropertyId id) {
-    commands.emplace_back([id] {
-        RenderTexture::ReleaseTemporary(ShaderGlobals().GetTexture(id).As<RenderTexture>());
+void CommandList::ReleaseTemporary(PropertyId id, bool done) {
+    commands.emplace_back([id, done] {
+        RenderTexture::ReleaseTemporary(ShaderGlobals().GetTexture(id).As<RenderTexture>(), done);
         ShaderGlobals().SetTexture(id, nullptr);
     });
 }

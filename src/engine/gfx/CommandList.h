@@ -47,7 +47,7 @@ public:
 
     /// Borrows a texture from the pool and publishes it as the global texture `id` until it is released.
     void GetTemporary(PropertyId id, const RenderTextureDesc& description, FilterMode filter = FilterMode::Bilinear);
-    void ReleaseTemporary(PropertyId id);
+    void ReleaseTemporary(PropertyId id, bool done = false);
 
     /// Takes a float, an int, a Vec4 or a Mat4.
     void SetComputeValue(const Handle<ComputeShader>& shader, PropertyId id, PropertyBlock::Value value);

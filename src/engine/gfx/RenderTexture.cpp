@@ -48,8 +48,9 @@ Handle<RenderTexture> RenderTexture::GetTemporary(RenderTextureDesc description)
     return entry.texture;
 }
 
-void RenderTexture::ReleaseTemporary(const Handle<RenderTexture>& texture) {
+void RenderTexture::ReleaseTemporary(const Handle<RenderTexture>& texture, bool done) {
     for (PooledTexture& entry : pool) entry.borrowed &= entry.texture.Id() != texture.Id();
+    if (done) std::erase_if(pool, [&](const PooledTexture& entry) { return entry.texture.Id() == texture.Id(); });
 }
 
 void RenderTexture::TrimTemporaries() {

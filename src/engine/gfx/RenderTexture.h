@@ -22,7 +22,8 @@ public:
 
     /// Borrows a bilinear, clamped texture from a pool. Sizes below 1 count as 1.
     static Handle<RenderTexture> GetTemporary(RenderTextureDesc description);
-    static void ReleaseTemporary(const Handle<RenderTexture>& texture);
+    /// Gives a borrowed texture back; one that is `done` with is freed at once rather than kept for the next borrower.
+    static void ReleaseTemporary(const Handle<RenderTexture>& texture, bool done = false);
     /// Frees the pooled textures that have not been borrowed for some frames.
     static void TrimTemporaries();
 

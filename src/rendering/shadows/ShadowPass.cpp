@@ -60,10 +60,10 @@ Frustum ShadowPass::VolumeBehind(std::span<const Bounds> casters) const {
     return volume;
 }
 
-void ShadowPass::Begin(const Handle<RenderTexture>& target) {
+void ShadowPass::Begin(const Handle<RenderTexture>& target, bool clear) {
     commands.Clear();
     commands.SetRenderTarget(target);
-    commands.ClearRenderTarget(kWhite);
+    if (clear) commands.ClearRenderTarget(kWhite);
     commands.SetViewProjection(camera->WorldToCameraMatrix(), camera->ProjectionMatrix());
 }
 

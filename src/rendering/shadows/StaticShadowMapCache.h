@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "dorvan/cache/LevelCache.h"
 #include "engine/gfx/RenderTexture.h"
 
@@ -7,26 +9,40 @@ namespace vantrel {
 
 /// The sun's view of one stretch of a level.
 struct StaticShadowTile {
-    Vec3 center;  ///< world space, on the tile's texel grid
-    Handle<RenderTexture> rt;
-    Mat4 vp;  ///< world space to the tile's clip space
+    Vec3 center;               ///< world space, on the tile's texel grid
+    Handle<RenderTexture> rt;  ///< while the tile is rendered and resident; empty otherwise
+    Mat4 vp;                   ///< world space to the tile's clip space
+};
+
+/// The tiles of one bake and the few textures that hold those near the camera: tile i is rendered into texture
+/// i % `textures.size()`, which it shares with the tiles that far ahead and behind.
+struct StaticShadowTileSet {
+    std::vector<StaticShadowTile> tiles;
+    std::vector<Handle<RenderTexture>> textures;
+
+    bool IsResident(size_t tile) const { return tiles[tile].rt && tiles[tile].rt->IsCreated(); }
 };
 
 struct StaticShadowMapCacheEntry {
     static constexpr std::string_view kCacheName = "StaticShadowMapCache";
 
     int settingsHash = 0;
-    std::vector<StaticShadowTile> tiles;
+    /// Shared with the map that uses it, so that the entry knows which tiles are resident.
+    std::shared_ptr<StaticShadowTileSet> tileSet;
     Vec3 lightForward;
 
     std::vector<ObjectId> OwnedObjects() const {
         std::vector<ObjectId> textures;
-        for (const StaticShadowTile& tile : tiles) textures.push_back(tile.rt.Id());
+        if (tileSet) {
+            for (const Handle<RenderTexture>& texture : tileSet->textures) textures.push_back(texture.Id());
+        }
         return textures;
     }
     bool IsStorable() const {
-        return !tiles.empty() &&
-               std::ranges::all_of(tiles, [](const StaticShadowTile& tile) { return tile.rt && tile.rt->IsCreated(); });
+        return tileSet && !tileSet->tiles.empty() && !tileSet->textures.empty() &&
+               std::ranges::all_of(tileSet->textures, [](const Handle<RenderTexture>& texture) {
+                   return texture && texture->IsCreated();
+               });
     }
     bool Suits(int wantedHash) const { return settingsHash == wantedHash; }
 };

@@ -168,6 +168,9 @@ TEST_F(ShaderTest, ACommandListRunsKernelsOnTemporariesWithValuesInRecordedOrder
     EXPECT_EQ(CountLive<RenderTexture>(), 2) << "the temporary is reused";
     Step(20);
     EXPECT_EQ(CountLive<RenderTexture>(), 1) << "and freed once idle";
+    const Handle<RenderTexture> done = RenderTexture::GetTemporary(map->Desc());
+    RenderTexture::ReleaseTemporary(done, true);
+    EXPECT_FALSE(done) << "or at once when it is done with";
 }
 
 TEST_F(ShaderTest, InstancesStandAtTheirMatrices) {
