@@ -3,6 +3,7 @@
 
 #include "common/EnvironmentUtils.h"
 #include "engine/core/Hooks.h"
+#include "engine/gfx/PipelineStateCollection.h"
 #include "engine/gfx/SceneWarmUp.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Input.h"
@@ -90,6 +91,9 @@ void GameManager::OnStart() {
 }
 
 Routine GameManager::StartUp() {
+    // What the level does not draw with is freed before it is built, and what the build alone needed after it.
+    const Handle<PipelineStateCollection> drawnWith = ActiveLevelData().pipelineStates;
+    if (drawnWith) drawnWith->ReleaseOtherPrograms();
     ReportProgression(ProgressionStatus::Start);
     gameUIManager->EnsureLoadingTransitionShown();
     co_await NextFrame();
@@ -104,7 +108,9 @@ Routine GameManager::StartUp() {
     PlacePersistentBestFlagPole();
     SpawnBirds();
     AddCar();
+    if (drawnWith) drawnWith->WarmUpNow();
     WarmUpScene();
+    if (drawnWith) drawnWith->ReleaseOtherPrograms();
     prevDistanceTravelled = std::numeric_limits<float>::lowest();
     GoToUpgrade();
     startupReady = true;
@@ -130,10 +136,14 @@ void GameManager::SpawnBirds() const {
     }
 }
 
-Handle<Car> GameManager::GetActiveCarPrefab() {
+const LevelData& GameManager::ActiveLevelData() {
     const PlayerData& player = ApplicationManager::playerData();
     const LevelSequenceData& catalogue = *ApplicationManager::Instance()->levelSequenceData;
-    return catalogue.GetLevelData(player.universeIndex, player.levelIndex).carPrefab;
+    return catalogue.GetLevelData(player.universeIndex, player.levelIndex);
+}
+
+Handle<Car> GameManager::GetActiveCarPrefab() {
+    return ActiveLevelData().carPrefab;
 }
 
 void GameManager::AddCar() {

@@ -25,8 +25,7 @@ public:
     std::string adPlatformName;    ///< the advert network's name in analytics events
     std::string adRevenueSource;   ///< and in attribution records
     Handle<AttributionSettings> attributionSettings;
-    Handle<PipelineStateCollection> psoCollection;  ///< optional; warmed up during the boot
-    Handle<LoadingScreen> loadingScreen;            ///< optional
+    Handle<LoadingScreen> loadingScreen;  ///< optional
 
     bool rewardedAdReadyCached = false;  ///< a video is loaded and has not been shown
 
@@ -85,7 +84,8 @@ private:
     void TryLogAdImpressionEvent(const AdImpression& impression);
 
     int bootSceneIndex = -1;
-    bool ready = false;  ///< the advert service has reported that it is initialised
+    Handle<PipelineStateCollection> psoCollection;  ///< the recorded states of the preloaded level, warmed up meanwhile
+    bool ready = false;                             ///< the advert service has reported that it is initialised
     bool eventAnalyticsReady = false;
     int retryAttempt = 0;  ///< failed loads since the last that succeeded
     bool rewardGranted = false;
