@@ -1,6 +1,9 @@
 #include "engine/gfx/SceneWarmUp.h"
 
+#include <fstream>
 #include <set>
+
+#include <sys/mman.h>
 
 #include "engine/gfx/DrawContext.h"
 #include "engine/gfx/GpuMesh.h"
@@ -20,7 +23,29 @@ void DrawFirstTriangle(const MeshRenderer& renderer, const Handle<Material>& mat
     glDrawElements(GL_TRIANGLES, 3, mesh.IndexType(), nullptr);
 }
 
+/// Code of the library that the software renderer compiles programs with.
+bool IsCompilerCode(std::string_view mapping) {
+    return mapping.find(" r-xp ") != std::string_view::npos && mapping.find("/libLLVM") != std::string_view::npos;
+}
+
 }  // namespace
+
+void ReleaseCompilerCode() {
+    std::ifstream mappings("/proc/self/smaps");
+    uintptr_t start = 0, end = 0;
+    for (std::string line; std::getline(mappings, line);) {
+        if (uintptr_t from = 0, to = 0; std::sscanf(line.c_str(), "%lx-%lx ", &from, &to) == 2 && line.find(' ') < 40) {
+            start = IsCompilerCode(line) ? from : 0;
+            end = to;
+        } else if (start != 0 && line.starts_with("Private_Dirty:")) {
+            // Clean pages of a file are read back unchanged; a page that was written to would be lost.
+            if (std::stoul(line.substr(line.find(':') + 1)) == 0) {
+                madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+            }
+            start = 0;
+        }
+    }
+}
 
 void WarmUpScene() {
     if (!Graphics::IsDrawingEnabled()) return;

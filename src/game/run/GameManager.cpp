@@ -91,9 +91,11 @@ void GameManager::OnStart() {
 }
 
 Routine GameManager::StartUp() {
-    // What the level does not draw with is freed before it is built, and what the build alone needed after it.
+    // What the level does not draw with is freed before it is built, and what the build alone needed after it. The
+    // compiler is not needed in between.
     const Handle<PipelineStateCollection> drawnWith = ActiveLevelData().pipelineStates;
     if (drawnWith) drawnWith->ReleaseOtherPrograms();
+    ReleaseCompilerCode();
     ReportProgression(ProgressionStatus::Start);
     gameUIManager->EnsureLoadingTransitionShown();
     co_await NextFrame();
@@ -111,6 +113,7 @@ Routine GameManager::StartUp() {
     if (drawnWith) drawnWith->WarmUpNow();
     WarmUpScene();
     if (drawnWith) drawnWith->ReleaseOtherPrograms();
+    ReleaseCompilerCode();
     prevDistanceTravelled = std::numeric_limits<float>::lowest();
     GoToUpgrade();
     startupReady = true;

@@ -1,5 +1,6 @@
 #include "engine/gfx/CommandList.h"
 #include "engine/gfx/PipelineStateCollection.h"
+#include "engine/gfx/SceneWarmUp.h"
 #include "engine/gfx/ShaderSource.h"
 #include "engine/platform/Files.h"
 #include "support/GraphicsTest.h"
@@ -110,6 +111,16 @@ void main() {
     EXPECT_NEAR(drawn("Tinted", {"_DARK", "_DARKER", "_UNUSED"}), 0.25f, 0.01f);
     EXPECT_FLOAT_EQ(drawn("Tinted", {"_DARKER"}), 1);
     EXPECT_EQ(shader.CompiledProgramCount(), 3U);
+}
+
+TEST_F(ShaderTest, ProgramsCompileAndDrawAfterTheCompilersCodeHasLeftMemory) {
+    AddCamera();
+    AddQuad(Unlit(kRed));
+    ReleaseCompilerCode();
+    EXPECT_THAT(ColorAt(kZero), IsColor(kRed));
+    ReleaseCompilerCode();
+    AddQuad(Unlit(kGreen, "Standard/UnlitTransparent"), {2, 0, 0});
+    EXPECT_THAT(ColorAt({2, 0, 0}), IsColor(kGreen));
 }
 
 TEST_F(ShaderTest, AShaderThatDoesNotCompileIsReportedOnceWithItsNameAndLine) {
