@@ -31,19 +31,12 @@ bool IsCompilerCode(std::string_view mapping) {
 }  // namespace
 
 void ReleaseCompilerCode() {
-    std::ifstream mappings("/proc/self/smaps");
-    uintptr_t start = 0, end = 0;
+    // The library has no relocations in its code, so no page of it differs from the file. Only a debugger writes there.
+    std::ifstream mappings("/proc/self/maps");
     for (std::string line; std::getline(mappings, line);) {
-        if (uintptr_t from = 0, to = 0; std::sscanf(line.c_str(), "%lx-%lx ", &from, &to) == 2 && line.find(' ') < 40) {
-            start = IsCompilerCode(line) ? from : 0;
-            end = to;
-        } else if (start != 0 && line.starts_with("Private_Dirty:")) {
-            // Clean pages of a file are read back unchanged; a page that was written to would be lost.
-            if (std::stoul(line.substr(line.find(':') + 1)) == 0) {
-                madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
-            }
-            start = 0;
-        }
+        uintptr_t from = 0, to = 0;
+        if (!IsCompilerCode(line) || std::sscanf(line.c_str(), "%lx-%lx", &from, &to) != 2) continue;
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
     }
 }
 

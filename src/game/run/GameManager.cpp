@@ -38,6 +38,10 @@ bool startupReady = false;
 
 const StartupHook resetStartupReady([] { startupReady = false; });
 
+/// The recorded states of the level that was built last.
+Handle<PipelineStateCollection> builtWith;
+const StartupHook forgetBuiltWith([] { builtWith = nullptr; });
+
 void OfferRateDialog() {
     PlayerData& player = ApplicationManager::playerData();
     if (player.hasShownRateBox || player.levelIndex != kRateDialogLevelIndex) return;
@@ -91,11 +95,15 @@ void GameManager::OnStart() {
 }
 
 Routine GameManager::StartUp() {
-    // What the level does not draw with is freed before it is built, and what the build alone needed after it. The
-    // compiler is not needed in between.
+    // A new level frees what it does not draw with before it is built, and what its build alone needed after it; the
+    // compiler is not needed in between. A retry finds all as its level left it.
     const Handle<PipelineStateCollection> drawnWith = ActiveLevelData().pipelineStates;
-    if (drawnWith) drawnWith->ReleaseOtherPrograms();
-    ReleaseCompilerCode();
+    const bool isNewLevel = drawnWith && drawnWith.Get() != builtWith.Get();
+    const auto release = [&] {
+        drawnWith->ReleaseOtherPrograms();
+        ReleaseCompilerCode();
+    };
+    if (isNewLevel) release();
     ReportProgression(ProgressionStatus::Start);
     gameUIManager->EnsureLoadingTransitionShown();
     co_await NextFrame();
@@ -110,10 +118,10 @@ Routine GameManager::StartUp() {
     PlacePersistentBestFlagPole();
     SpawnBirds();
     AddCar();
-    if (drawnWith) drawnWith->WarmUpNow();
+    if (isNewLevel) drawnWith->WarmUpNow();
     WarmUpScene();
-    if (drawnWith) drawnWith->ReleaseOtherPrograms();
-    ReleaseCompilerCode();
+    if (isNewLevel) release();
+    builtWith = drawnWith;
     prevDistanceTravelled = std::numeric_limits<float>::lowest();
     GoToUpgrade();
     startupReady = true;
