@@ -37,7 +37,7 @@ sheets: $(RELEASE)/build.ninja
 	$(RELEASE)/vantrel-campaign sheets build/sheets $(ARGS)
 	$(RELEASE)/vantrel-campaign cars build/sheets $(ARGS)
 
-# Records anew what the boot loader warms up. Run it after adding a shader, a keyword or a level.
+# Records anew what each level warms up. Run it after adding a shader, a keyword or a level.
 pipeline-states: $(RELEASE)/build.ninja
 	$(COMPILE) vantrel-tool
 	$(RELEASE)/vantrel-tool record-states --out src/content/Recorded.graphicsstate

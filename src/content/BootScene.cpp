@@ -3,8 +3,6 @@
 #include "content/ServiceSettings.h"
 #include "content/levels/Levels.h"
 #include "content/screens/Screens.h"
-#include "engine/core/EmbeddedFile.h"
-#include "engine/gfx/PipelineStateCollection.h"
 #include "game/app/ApplicationManager.h"
 #include "game/app/InitializesCaller.h"
 #include "game/services/ATTProbe.h"
@@ -13,16 +11,7 @@
 
 namespace vantrel {
 
-/// Recorded.graphicsstate, which `make pipeline-states` writes.
-std::span<const EmbeddedFile> EmbeddedPipelineStates();
-
 namespace {
-
-Handle<PipelineStateCollection> RecordedPipelineStates() {
-    Handle<PipelineStateCollection> states = Create<PipelineStateCollection>();
-    states->Deserialize(EmbeddedPipelineStates().front().content);
-    return states;
-}
 
 void AddApplicationManager() {
     const auto manager = SceneObject::Create("ApplicationManager")->AddComponent<ApplicationManager>();
@@ -39,7 +28,6 @@ void AddBootLoader() {
     loader->adPlatformName = ServiceSettings::kAdPlatform;
     loader->adRevenueSource = ServiceSettings::kAdRevenueSource;
     loader->attributionSettings = loader->object().AddComponent<AttributionSettings>();
-    loader->psoCollection = RecordedPipelineStates();
     loader->loadingScreen = Screens::AddLoadingScreen();
 }
 

@@ -1,5 +1,7 @@
 // The whole game. These tests are too long for the sanitizers, whose test preset leaves them out by name.
 #include "e2e/GameTest.h"
+#include "engine/gfx/Shader.h"
+#include "game/run/GameManager.h"
 #include "playtest/Balance.h"
 
 namespace vantrel {
@@ -38,6 +40,39 @@ TEST_F(CampaignTest, RocketsHelpOnEveryLevelAndSteeringOnEveryLevelButTheFirst) 
         if (&level == &levels.front()) continue;
         EXPECT_GT(meanProgress(level.Save(15), true), meanProgress(level.Save(15), false) + 0.05f);
     }
+}
+
+TEST_F(CampaignTest, NoProgramIsCompiledInFlightWhetherTheGameBootsOnTheLevelOrComesFromTheLastOne) {
+    const std::vector<LevelEntry> levels = ListLevels();
+    options.draw = true;
+    options.screenSize = {90, 160};
+    const auto compiledPrograms = [] {
+        size_t count = 0;
+        for (const Object* object : ObjectTable::LiveObjects()) {
+            if (const auto* shader = dynamic_cast<const Shader*>(object)) count += shader->CompiledProgramCount();
+        }
+        return count;
+    };
+    size_t compiled = 0;
+    std::set<std::string> compiledInFlight;
+    options.onFrame = [&](const FrameTime&) {
+        const size_t before = std::exchange(compiled, compiledPrograms());
+        const bool flying = GameManager::Instance() && GameManager::Instance()->gameState() == GameState::Flight;
+        if (flying && compiled != before) compiledInFlight.insert(SceneManager::ActiveSceneName());
+    };
+    // Launching the first level, every other is reached from the one before it; the last is booted on as well.
+    for (const LevelEntry& level : levels) {
+        const Json save = level.Save(16, 1);
+        if (&level == &levels.front()) {
+            Boot(save);
+        } else {
+            SkipTo(save);
+        }
+        PlayRun();
+    }
+    Boot(levels.back().Save(16, 1));
+    PlayRun();
+    EXPECT_THAT(compiledInFlight, testing::IsEmpty());
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "authoring/StateRecording.h"
 
+#include "content/levels/Levels.h"
 #include "engine/core/Owned.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/PipelineStateCollection.h"
 #include "engine/gfx/Renderer.h"
+#include "game/app/ApplicationManager.h"
 #include "playtest/CasualPlayer.h"
 
 namespace vantrel {
@@ -23,14 +25,13 @@ void AddStatesOfRenderers(PipelineStateCollection& states) {
     }
 }
 
-/// Returns the states recorded `before` together with those of this level.
-std::string RecordLevel(CasualPlayer& player, const LevelEntry& level, std::string_view before) {
+/// The states of the shop and a run of one level, up to the moment when the next level is loaded.
+std::string RecordLevel(CasualPlayer& player, const LevelEntry& level) {
     Json save = level.Save(kUpgrades, kRockets);
     save["coinCount"] = std::numeric_limits<int32_t>::max();
     // Tracing begins after the boot, whose warm-up would keep the last recording's states in this one for ever.
     player.Boot(save, {"UPGRADE_FX", "ROCKETS", "DAMAGE_SPANNERS", "PERMANENT_JOYSTICK"});
     const auto states = CreateOwned<PipelineStateCollection>();
-    states->Deserialize(before);
     states->BeginTrace();
     Graphics::SetDrawingEnabled(true);
 
@@ -38,7 +39,9 @@ std::string RecordLevel(CasualPlayer& player, const LevelEntry& level, std::stri
     player.WaitForState("MajorUpgrade");
     player.PlayRun();
     AddStatesOfRenderers(*states);
+    const Subscription leaving = ApplicationManager::OnSceneChanged.Listen([&] { states->EndTrace(); });
     player.Continue();
+    states->EndTrace();
     return states->Serialize();
 }
 
@@ -50,7 +53,9 @@ std::string RecordPipelineStates() {
     player.options.framesPerSecond = 15;
 
     std::string recorded;
-    for (const LevelEntry& level : player.ListLevels()) recorded = RecordLevel(player, level, recorded);
+    for (const LevelEntry& level : player.ListLevels()) {
+        recorded += PipelineStatesHeading(level.name) + '\n' + RecordLevel(player, level);
+    }
     player.Quit();
     return recorded;
 }

@@ -155,10 +155,14 @@ PropertyId Stem(std::string_view name, std::string_view suffix) {
 
 GlProgram::GlProgram(const ShaderSource& source, int pass, std::span<const std::string> defines)
     : name(source.name), program(GlName::Kind::Program, glCreateProgram()) {
+    std::vector<GlName> stages;
     for (const ShaderStage stage : source.Stages()) {
-        glAttachShader(program.Get(), Compile(stage, source.Assemble(pass, stage, defines)).Get());
+        stages.push_back(Compile(stage, source.Assemble(pass, stage, defines)));
+        glAttachShader(program.Get(), stages.back().Get());
     }
     glLinkProgram(program.Get());
+    // A linked program needs its stages no more, and the driver frees them once they are neither attached nor named.
+    for (const GlName& stage : stages) glDetachShader(program.Get(), stage.Get());
     GLint linked = GL_FALSE;
     glGetProgramiv(program.Get(), GL_LINK_STATUS, &linked);
     if (!linked) throw ShaderSyntaxError(InfoLog(program, glGetProgramInfoLog));

@@ -47,6 +47,16 @@ void Warm(const PipelineStateCollection::State& state) {
     }
 }
 
+/// The keywords of a state, as a shader's mask.
+uint32_t MaskOf(const Shader& shader, const std::vector<std::string>& keywords) {
+    const std::vector<std::string>& declared = shader.Source().keywords;
+    uint32_t mask = 0;
+    for (size_t i = 0; i < declared.size(); ++i) {
+        if (std::ranges::find(keywords, declared[i]) != keywords.end()) mask |= 1U << i;
+    }
+    return mask;
+}
+
 }  // namespace
 
 bool PipelineStateCollection::BeginTrace() {
@@ -121,6 +131,35 @@ void PipelineStateCollection::WarmUp() {
     warmUpStarted = true;
     cold.assign(states.begin(), states.end());
     warming.emplace_back(this);
+}
+
+void PipelineStateCollection::WarmUpNow() const {
+    for (const State& state : states) Warm(state);
+}
+
+void PipelineStateCollection::ReleaseOtherPrograms() const {
+    std::set<const Shader*> ofMaterials;
+    std::vector<Shader*> shaders;
+    for (Object* object : ObjectTable::LiveObjects()) {
+        if (const auto* material = dynamic_cast<const Material*>(object)) {
+            ofMaterials.insert(material->GetShader().Get());
+        } else if (auto* shader = dynamic_cast<Shader*>(object); shader && !shader->Source().isCompute) {
+            shaders.push_back(shader);
+        }
+    }
+    std::set<std::tuple<const Shader*, int, uint32_t, bool>> recorded;
+    for (const State& state : states) {
+        const Handle<Shader> shader = Shader::Find(state.shader);
+        if (!shader || state.pass < 0 || state.pass >= shader->PassCount()) continue;
+        const uint32_t read = shader->KeywordsReadBy(state.pass);
+        recorded.emplace(shader.Get(), state.pass, MaskOf(*shader, state.keywords) & read, state.instanced);
+    }
+    for (Shader* shader : shaders) {
+        if (ofMaterials.contains(shader)) continue;  // a material may change its keywords at any time
+        shader->ReleasePrograms([&](const Shader::Variant& variant) {
+            return recorded.contains({shader, variant.pass, variant.keywords, variant.instanced});
+        });
+    }
 }
 
 void PipelineStateCollection::AdvanceWarmUps() {

@@ -46,6 +46,11 @@ public:
 
     /// Starts warming the states up, a few in each of the following frames. Unknown shaders are skipped.
     void WarmUp();
+    /// Warms every state up at once, as while a level is built behind a loading screen.
+    void WarmUpNow() const;
+    /// Frees the drawing programs of the shaders that no live material draws with, all but those of these states: such
+    /// as the programs of a level left behind. Kernels are kept.
+    void ReleaseOtherPrograms() const;
     /// Whether a warm-up has been started and has finished.
     bool IsWarmedUp() const { return warmUpStarted && cold.empty(); }
     /// One frame's share of the running warm-ups. The frame loop does this.

@@ -38,8 +38,23 @@ bool Shader::IsSupported() {
     return true;
 }
 
-GlProgram* Shader::Program(const Variant& variant) {
-    if (variant.pass < 0 || variant.pass >= PassCount()) return nullptr;
+uint32_t Shader::KeywordsReadBy(int pass) {
+    if (keywordsRead.empty()) {
+        for (int each = 0; each < PassCount(); ++each) {
+            try {
+                keywordsRead.push_back(source->KeywordsReadBy(each));
+            } catch (const ShaderSyntaxError&) {
+                keywordsRead.push_back(~0U);  // compiling reports the fault
+            }
+        }
+    }
+    return keywordsRead[static_cast<size_t>(pass)];
+}
+
+GlProgram* Shader::Program(const Variant& requested) {
+    if (requested.pass < 0 || requested.pass >= PassCount()) return nullptr;
+    Variant variant = requested;
+    variant.keywords &= KeywordsReadBy(variant.pass);
     if (variant.shadows != ShadowLookups::All) {
         GlProgram* full = Program({variant.pass, variant.keywords, variant.instanced, variant.debugViews});
         if (!full || !full->ReadsShadowMaps()) return full;
@@ -56,6 +71,10 @@ GlProgram* Shader::Program(const Variant& variant) {
         Log::Error("[Shader] \"{}\", pass {}, does not compile: {}", Name(), variant.pass, error.what());
     }
     return entry->second.get();
+}
+
+void Shader::ReleasePrograms(const std::function<bool(const Variant&)>& keep) {
+    std::erase_if(programs, [&](const auto& entry) { return !keep(entry.first); });
 }
 
 }  // namespace vantrel

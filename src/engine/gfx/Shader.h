@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -42,12 +43,19 @@ public:
     bool IsSupported();
 
     const ShaderSource& Source() const { return *source; }
-    /// Null when it does not compile, which is logged once. For the graphics layer only.
+    /// Null when it does not compile, which is logged once. Variants that differ only in keywords that the pass never
+    /// mentions share one program. For the graphics layer only.
     GlProgram* Program(const Variant& variant);
+    /// Frees the programs of the variants that `keep` refuses; the next draw that needs one compiles it again.
+    void ReleasePrograms(const std::function<bool(const Variant&)>& keep);
+    size_t CompiledProgramCount() const { return programs.size(); }
+    /// The keywords that a pass mentions, as a mask; all for a pass that cannot be assembled.
+    uint32_t KeywordsReadBy(int pass);
 
 private:
     std::unique_ptr<const ShaderSource> source;
     std::map<Variant, std::unique_ptr<GlProgram>> programs;
+    std::vector<uint32_t> keywordsRead;  ///< by pass, once known
 };
 
 }  // namespace vantrel

@@ -263,6 +263,24 @@ ShaderSource::Assembly ShaderSource::Assemble(int pass, ShaderStage stage, std::
     return assembly;
 }
 
+uint32_t ShaderSource::KeywordsReadBy(int pass) const {
+    std::string code;
+    for (const ShaderStage stage : Stages()) code += Assemble(pass, stage, {}).glsl;
+    const auto isNamePart = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; };
+    const auto mentions = [&](std::string_view name) {
+        for (size_t at = code.find(name); at != std::string::npos; at = code.find(name, at + 1)) {
+            const size_t end = at + name.size();
+            if ((at == 0 || !isNamePart(code[at - 1])) && (end == code.size() || !isNamePart(code[end]))) return true;
+        }
+        return false;
+    };
+    uint32_t mask = 0;
+    for (size_t i = 0; i < keywords.size(); ++i) {
+        if (mentions(keywords[i])) mask |= 1U << i;
+    }
+    return mask;
+}
+
 void ShaderSource::Append(const Lines& lines, Assembly& assembly, std::set<std::string>& included) const {
     for (const Line& line : lines) {
         if (line.text.starts_with("#include")) {

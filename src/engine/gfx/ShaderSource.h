@@ -86,6 +86,8 @@ public:
 
     /// Throws ShaderSyntaxError for an include that does not exist.
     Assembly Assemble(int pass, ShaderStage stage, std::span<const std::string> defines) const;
+    /// One bit for each of `keywords` that the code of a pass, includes and all, mentions. Throws as `Assemble`.
+    uint32_t KeywordsReadBy(int pass) const;
 
     std::string name;
     bool isCompute = false;

@@ -3,6 +3,7 @@
 
 #include "common/EnvironmentUtils.h"
 #include "engine/core/Hooks.h"
+#include "engine/gfx/PipelineStateCollection.h"
 #include "engine/gfx/SceneWarmUp.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Input.h"
@@ -93,11 +94,16 @@ void GameManager::OnStart() {
 Routine GameManager::StartUp() {
     ReportProgression(ProgressionStatus::Start);
     gameUIManager->EnsureLoadingTransitionShown();
-    const bool anotherLevelLeft = level->ReleaseOtherLevels();
+    const bool isNewLevel = level->ReleaseOtherLevels();
     co_await NextFrame();
-    // The memory of the level left behind is free now, but in holes that this level's build would not fill in place.
-    // A retry rebuilds the same and needs no more.
-    if (anotherLevelLeft) Process::ReturnFreeMemory();
+    // The level left behind is gone now. The programs that only it drew with go too, and the memory that it held goes
+    // back to the system: it lies in holes that this level's build would not fill in place. A retry finds all as its
+    // level left it.
+    const Handle<PipelineStateCollection> drawnWith = ActiveLevelData().pipelineStates;
+    if (isNewLevel) {
+        if (drawnWith) drawnWith->ReleaseOtherPrograms();
+        Process::ReturnFreeMemory();
+    }
 
     level->Initialize();
     gameUIManager->Init();
@@ -109,7 +115,10 @@ Routine GameManager::StartUp() {
     PlacePersistentBestFlagPole();
     SpawnBirds();
     AddCar();
+    if (isNewLevel && drawnWith) drawnWith->WarmUpNow();
     WarmUpScene();
+    // What the build alone needed, such as the programs that baked the shadows.
+    if (isNewLevel && drawnWith) drawnWith->ReleaseOtherPrograms();
     prevDistanceTravelled = std::numeric_limits<float>::lowest();
     GoToUpgrade();
     startupReady = true;
@@ -135,10 +144,14 @@ void GameManager::SpawnBirds() const {
     }
 }
 
-Handle<Car> GameManager::GetActiveCarPrefab() {
+const LevelData& GameManager::ActiveLevelData() {
     const PlayerData& player = ApplicationManager::playerData();
     const LevelSequenceData& catalogue = *ApplicationManager::Instance()->levelSequenceData;
-    return catalogue.GetLevelData(player.universeIndex, player.levelIndex).carPrefab;
+    return catalogue.GetLevelData(player.universeIndex, player.levelIndex);
+}
+
+Handle<Car> GameManager::GetActiveCarPrefab() {
+    return ActiveLevelData().carPrefab;
 }
 
 void GameManager::AddCar() {

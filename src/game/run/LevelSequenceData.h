@@ -10,6 +10,7 @@
 namespace vantrel {
 
 class Car;
+class PipelineStateCollection;
 
 /// Names a scene of the scene list.
 struct SceneField {
@@ -22,6 +23,7 @@ struct SceneField {
 struct LevelData {
     SceneField sceneField;
     Handle<Car> carPrefab;
+    Handle<PipelineStateCollection> pipelineStates;  ///< optional; recorded in play, warmed up while the level is built
 };
 
 struct UniverseData {

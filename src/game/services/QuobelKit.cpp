@@ -4,6 +4,7 @@
 #include "engine/gfx/PipelineStateCollection.h"
 #include "game/app/ApplicationManager.h"
 #include "game/run/GameManager.h"
+#include "game/run/LevelSequenceData.h"
 #include "game/screens/LoadingScreen.h"
 #include "game/services/ABsHandler.h"
 
@@ -31,6 +32,7 @@ void QuobelKit::OnStart() {
     bootSceneIndex = SceneManager::ActiveBuildIndex();
     ApplicationManager::OnSceneChanged.Add(this, &QuobelKit::LeaveReloadedBootScene);
 
+    if (!psoCollection) psoCollection = GameManager::ActiveLevelData().pipelineStates;
     if (psoCollection) psoCollection->WarmUp();
     StartRoutine(LoadGameplayScene());
     Services::Adverts().OnInitialized.Add(this, &QuobelKit::OnSdkInitialized);

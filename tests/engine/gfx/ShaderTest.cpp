@@ -74,6 +74,44 @@ TEST_F(ShaderTest, ValuesComeFromTheBlockThenTheMaterialThenTheGlobals) {
     EXPECT_EQ(drawn(), 0) << "a value that is gone must not linger in the program";
 }
 
+TEST_F(ShaderTest, VariantsThatDifferInKeywordsWhichThePassNeverMentionsShareAProgram) {
+    const auto material = Create<Material>(Shader::FromText("Tint.shader", R"(@shader Tint
+@keywords _DARK _DARKER _UNUSED
+#include "include/Fullscreen.glsl"
+@pass Plain
+@fragment
+uniform vec4 _DARK_RED;
+void main() { outColor = _DARK_RED; }
+@pass Tinted
+@fragment
+void main() {
+#ifdef _DARK
+    outColor = vec4(0.25);
+#else
+    outColor = vec4(1.0);
+#endif
+}
+)"));
+    const Shader& shader = *material->GetShader();
+    const TemporaryTexture target({2, 2});
+    const auto drawn = [&](std::string_view pass, std::initializer_list<std::string_view> keywords) {
+        for (const std::string& keyword : shader.Source().keywords) material->SetKeyword(keyword, false);
+        for (const std::string_view keyword : keywords) material->EnableKeyword(keyword);
+        Graphics::SetRenderTarget(target);
+        Graphics::Draw({.material = material, .pass = material->FindPass(pass), .vertexCount = 3});
+        return target->ReadPixels().GetPixel(1, 1).r;
+    };
+    ShaderGlobals().SetVector("_DARK_RED", Vec4(0.5f));
+    // A name that merely begins with a keyword's is no mention of it.
+    EXPECT_NEAR(drawn("Plain", {}), 0.5f, 0.01f);
+    EXPECT_NEAR(drawn("Plain", {"_DARK", "_UNUSED"}), 0.5f, 0.01f);
+    EXPECT_EQ(shader.CompiledProgramCount(), 1U);
+    EXPECT_NEAR(drawn("Tinted", {"_DARK"}), 0.25f, 0.01f);
+    EXPECT_NEAR(drawn("Tinted", {"_DARK", "_DARKER", "_UNUSED"}), 0.25f, 0.01f);
+    EXPECT_FLOAT_EQ(drawn("Tinted", {"_DARKER"}), 1);
+    EXPECT_EQ(shader.CompiledProgramCount(), 3U);
+}
+
 TEST_F(ShaderTest, AShaderThatDoesNotCompileIsReportedOnceWithItsNameAndLine) {
     const Handle<Shader> broken = Shader::FromText(
         "Broken.shader",
@@ -277,6 +315,33 @@ TEST_F(ShaderTest, TracedPipelineStatesSurviveAFileAndAreDrawnByTheWarmUp) {
     Step(2);
     EXPECT_TRUE(loaded->IsWarmedUp());
     EXPECT_EQ(warmed->Serialize(), traced->Serialize());
+}
+
+TEST_F(ShaderTest, ReleasingKeepsWhatTheStatesOrALiveMaterialDrawWithAndFreesTheRest) {
+    const auto states = Create<PipelineStateCollection>();
+    states->Deserialize("\"Standard/Lit\" 0 0 RGBA8 24 _EMISSION\n");
+    AddCamera();
+    const std::array<Handle<MeshRenderer>, 3> quads = {AddQuad(Unlit(kRed, "Standard/Lit"), {-2, 0, 0}),
+                                                       AddQuad(Unlit(kGreen, "Standard/UnlitTransparent")),
+                                                       AddQuad(Unlit(kBlue), {2, 0, 0})};
+    Step();
+    states->WarmUpNow();
+    const auto compiled = [](std::string_view shader) { return Shader::Find(shader)->CompiledProgramCount(); };
+    const size_t unlit = compiled("Standard/Unlit");
+    const size_t lit = compiled("Standard/Lit");
+    for (const auto& quad : quads | std::views::take(2)) {
+        const Handle<Material> material = quad->SharedMaterial();
+        DestroyImmediate(Handle(&quad->object()));
+        DestroyImmediate(material);
+    }
+    states->ReleaseOtherPrograms();
+    EXPECT_EQ(compiled("Standard/Unlit"), unlit) << "a live material draws with it";
+    EXPECT_EQ(compiled("Standard/UnlitTransparent"), 0U);
+    EXPECT_GT(compiled("Standard/Lit"), 0U) << "recorded with _EMISSION";
+    EXPECT_LT(compiled("Standard/Lit"), lit) << "drawn without";
+
+    AddQuad(Unlit(kGreen, "Standard/UnlitTransparent"));
+    EXPECT_THAT(ColorAt(kZero), IsColor(kGreen));
 }
 
 }  // namespace
