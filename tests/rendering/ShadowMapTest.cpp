@@ -68,14 +68,6 @@ protected:
 
     static Color WallAt(float x) { return ColorAt({x, 0, 0}); }
 
-    static std::vector<size_t> ResidentTiles(const StaticShadowMap& map) {
-        std::vector<size_t> resident;
-        for (size_t tile = 0; tile < map.Tiles().size(); ++tile) {
-            if (map.Tiles()[tile].rt) resident.push_back(tile);
-        }
-        return resident;
-    }
-
     Handle<Light> sun;
     Handle<MeshRenderer> wall;
 };
@@ -212,70 +204,26 @@ TEST_F(ShadowTest, TileCentresSnapToEvenTexelsAndTheChoiceHasHysteresis) {
 
 TEST_F(ShadowTest, OverlappingRequestsShareOneBakeOfATileAFrame) {
     AddCaster<StaticShadowCaster>(0);
-    const auto map = AddStaticMap({-10, 0, 10, 20});
+    const auto map = AddStaticMap({0, 10, 20, 30});
     const Routine first = sun->StartRoutine(map->BakeRoutine());
-    const Handle<RenderTexture> firstTile = map->Tiles().at(1).rt;
-    EXPECT_TRUE(firstTile) << "the tile about the camera comes first";
+    const Handle<RenderTexture> firstTile = map->Tiles().at(0).rt;
     const Routine second = sun->StartRoutine(map->BakeRoutine());
-    EXPECT_EQ(ResidentTiles(*map), (std::vector<size_t>{1}));
-    first.Stop();
     Step();
+    EXPECT_EQ(map->Tiles().size(), 2U);
+    first.Stop();
+    Step(3);
     EXPECT_FALSE(second.IsRunning());
     EXPECT_TRUE(map->IsBaked());
-    EXPECT_EQ(ResidentTiles(*map), (std::vector<size_t>{1, 2})) << "and the next";
-    EXPECT_EQ(map->Tiles().at(1).rt.Id(), firstTile.Id());
-}
-
-TEST_F(ShadowTest, OnlyTheTilesAboutTheCameraAreResidentAndTheOnesAheadAreRenderedOnTheWay) {
-    for (const float x : {0.0f, 43.0f, 47.0f, 60.0f}) AddCaster<StaticShadowCaster>(x);
-    const auto map = AddStaticMap({0, 60});
-    map->Bake();
-    Step();
-    ASSERT_EQ(map->Tiles().size(), 5U);
-    EXPECT_EQ(ResidentTiles(*map), (std::vector<size_t>{0, 1}));
-    EXPECT_THAT(WallAt(0), IsColor(kShadowed));
-    const int textures = CountLive<RenderTexture>();
-
-    MoveCameraTo(30);
-    EXPECT_EQ(ResidentTiles(*map), (std::vector<size_t>{1, 2})) << "the tile about the camera at once";
-    Step();
-    EXPECT_EQ(ResidentTiles(*map), (std::vector<size_t>{2})) << "then the one ahead, in the place of one behind";
-    Step();
-    EXPECT_EQ(ResidentTiles(*map), (std::vector<size_t>{2, 3})) << "over two frames";
-    MoveCameraTo(45);
-    EXPECT_THAT((std::array{WallAt(43), WallAt(45), WallAt(47)}),
-                ElementsAre(IsColor(kShadowed), IsColor(kSunlit), IsColor(kShadowed)))
-        << "the casters of both frames";
-    MoveCameraTo(60);
-    EXPECT_EQ(ResidentTiles(*map), (std::vector<size_t>{3, 4}));
-    EXPECT_THAT(WallAt(60), IsColor(kShadowed));
-    EXPECT_THAT(WallAt(58), IsColor(kSunlit));
-    EXPECT_EQ(CountLive<RenderTexture>(), textures);
-
-    MoveCameraTo(0);
-    EXPECT_THAT(WallAt(0), IsColor(kShadowed)) << "rendered again on the way back";
-}
-
-TEST_F(ShadowTest, MapsTakeTurnsAtTheTilesAhead) {
-    AddCaster<StaticShadowCaster>(0);
-    const std::array maps = {AddStaticMap({0, 60}), AddStaticMap({0, 60}, Slot::Secondary)};
-    for (const auto& map : maps) map->Bake();
-    const auto resident = [&] { return ResidentTiles(*maps[0]).size() + ResidentTiles(*maps[1]).size(); };
-    MoveCameraTo(15);
-    EXPECT_EQ(resident(), 3U);
-    Step();
-    EXPECT_EQ(resident(), 4U) << "one part of a tile ahead a frame between them";
-    Step(2);
-    for (const auto& map : maps) EXPECT_EQ(ResidentTiles(*map), (std::vector<size_t>{1, 2}));
+    EXPECT_EQ(map->Tiles().at(0).rt.Id(), firstTile.Id());
 }
 
 TEST_F(ShadowTest, AMapDestroyedInMidBakeReleasesEverything) {
     const auto caster = AddCaster<StaticShadowCaster>(0);
-    const auto map = AddStaticMap({-10, 0, 10, 20});
+    const auto map = AddStaticMap({0, 10, 20, 30});
     const Routine bake = sun->StartRoutine(map->BakeRoutine());
-    const Handle<RenderTexture> tile = map->Tiles().at(1).rt;
+    const Handle<RenderTexture> tile = map->Tiles().at(0).rt;
     EXPECT_EQ(caster->shadowCastingMode, ShadowCastingMode::Off);
-    DestroyImmediate(map);
+    Destroy(map);
     Step(2);
     EXPECT_FALSE(bake.IsRunning());
     EXPECT_FALSE(tile);

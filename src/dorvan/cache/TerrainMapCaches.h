@@ -43,13 +43,14 @@ struct SurfaceMaps {
 
     Handle<Texture2D> detailCpuCache;
     Handle<Texture2D> heightBaseCpuCache;
+    Handle<Texture2D> heightModifiedCpuCache;
     Handle<Texture2D> normalModifiedCpuCache;
     Vec3 boundsMin;
     Vec3 boundsSize;
     float heightScale = 0;
 
     std::vector<ObjectId> OwnedObjects() const {
-        return {detailCpuCache.Id(), heightBaseCpuCache.Id(), normalModifiedCpuCache.Id()};
+        return {detailCpuCache.Id(), heightBaseCpuCache.Id(), heightModifiedCpuCache.Id(), normalModifiedCpuCache.Id()};
     }
     bool IsStorable() const { return bool(heightBaseCpuCache); }
 };

@@ -11,7 +11,6 @@ namespace {
 constexpr int kMaxBlurIterations = 8;
 constexpr int kNormalSampleDistance = 2;  ///< texels
 constexpr Color kEncodedUp{0.5f, 1, 0.5f};
-constexpr int kStampDepthBits = 24;
 
 /// Looks straight down from above the box, with world +z up in the image.
 Mat4 TopDownView(const Bounds& box) {
@@ -32,11 +31,9 @@ Handle<RenderTexture> CreateMap(const RenderTextureDesc& description, std::strin
 
 /// One level of the blur pyramid.
 struct Mip {
-    /// The first level is where the stamps are drawn, and it alone has a depth buffer.
     Mip(const RenderTexture& base, int level)
         : name(fmt::format("_HB_Mip{}", level)),
-          description{std::max(1, base.Width() >> level), std::max(1, base.Height() >> level), base.Format(),
-                      level == 0 ? kStampDepthBits : 0} {}
+          description{std::max(1, base.Width() >> level), std::max(1, base.Height() >> level), base.Format()} {}
 
     PropertyId name;
     RenderTextureDesc description;
@@ -108,14 +105,9 @@ void GPUTerrainHeightPass::EnsureResources(Vec2i mapSize) {
         const Handle<Shader> shader = depthShader ? depthShader : Shader::Find("Dorvan/HeightmapDepth");
         if (shader) depthMaterial = CreateOwned<Material>(shader);
     }
-    // Blurred, the stamps are drawn into a temporary level of the blur, so that the map keeps no depth buffer.
-    const int depthBits = Blurs() ? 0 : kStampDepthBits;
-    if (IsMapUsable(heightBase, mapSize) && heightBase->Desc().depthBits == depthBits &&
-        IsMapUsable(normalBase, mapSize)) {
-        return;
-    }
+    if (IsMapUsable(heightBase, mapSize) && IsMapUsable(normalBase, mapSize)) return;
     ReleaseMaps();
-    heightBase = CreateMap({mapSize.x, mapSize.y, TextureFormat::RFloat, depthBits}, "HeightBase", FilterMode::Point);
+    heightBase = CreateMap({mapSize.x, mapSize.y, TextureFormat::RFloat, 24}, "HeightBase", FilterMode::Point);
     normalBase = CreateMap({mapSize.x, mapSize.y, TextureFormat::RGBA8}, "NormalBase", FilterMode::Bilinear);
 }
 
@@ -139,23 +131,13 @@ void GPUTerrainHeightPass::CalculateActiveBounds(const Bounds& box) {
     calculatedBounds.extents.y = box.extents.y;
 }
 
-bool GPUTerrainHeightPass::Blurs() const {
-    return computeShader && std::min(blurIterations, kMaxBlurIterations) >= 1;
-}
-
 void GPUTerrainHeightPass::Render(const Bounds& box) {
     CommandList commands("HeightPass");
-    const Mip stamped(*heightBase, 0);
-    if (Blurs()) {
-        commands.GetTemporary(stamped.name, stamped.description, FilterMode::Point);
-        commands.SetRenderTarget(stamped.name);
-    } else {
-        commands.SetRenderTarget(HeightBase());
-    }
+    commands.SetRenderTarget(HeightBase());
     commands.ClearRenderTarget(kBlack);
     RecordStamps(commands, box);
     if (computeShader) {
-        if (Blurs()) RecordBlur(commands);
+        RecordBlur(commands);
         RecordNormals(commands, box.Size());
     } else {
         commands.SetRenderTarget(NormalBase());
@@ -180,8 +162,11 @@ void GPUTerrainHeightPass::RecordStamps(CommandList& commands, const Bounds& box
 
 void GPUTerrainHeightPass::RecordBlur(CommandList& commands) const {
     const int depth = std::min(blurIterations, kMaxBlurIterations);
+    if (depth < 1) return;
     const auto mip = [this](int level) { return Mip(*heightBase, level); };
 
+    commands.GetTemporary(mip(0).name, mip(0).description, FilterMode::Point);
+    commands.Blit(HeightBase(), mip(0).name);
     for (int level = 1; level <= depth; ++level) {
         commands.GetTemporary(mip(level).name, mip(level).description, FilterMode::Point);
         RecordResample(commands, computeShader, "Downsample", mip(level - 1), mip(level));

@@ -58,8 +58,6 @@ private:
     void CalculateActiveBounds(const Bounds& box);
     void Render(const Bounds& box);
     void RecordStamps(CommandList& commands, const Bounds& box) const;
-    bool Blurs() const;
-    /// Blurs the stamps' level into the map.
     void RecordBlur(CommandList& commands) const;
     void RecordNormals(CommandList& commands, const Vec3& size) const;
     void ReleaseMaps();

@@ -41,6 +41,7 @@ void GPUTerrainSurfaceQuery::SyncData(DirtyType flags) {
     const GPUTerrainHeightPass& heightPass = *generator->heightPass;
     if (!heightPass.HeightBase() || !heightPass.HeightBase()->IsCreated()) return;
     Replace(maps.heightBaseCpuCache, heightPass.HeightBase()->ReadPixels());
+    Replace(maps.heightModifiedCpuCache, maps.heightBaseCpuCache->Pixels());
     if (const auto normals = heightPass.NormalBase()) Replace(maps.normalModifiedCpuCache, normals->ReadPixels());
     if (const auto detail = generator->detailPass->OutputTexture()) Replace(maps.detailCpuCache, detail->ReadPixels());
     maps.boundsMin = generator->WorldBounds().Min();
@@ -83,7 +84,8 @@ float GPUTerrainSurfaceQuery::HeightAt(Vec2 uv) const {
 }
 
 void GPUTerrainSurfaceQuery::ReleaseMaps() {
-    for (Handle<Texture2D>* copy : {&maps.detailCpuCache, &maps.heightBaseCpuCache, &maps.normalModifiedCpuCache}) {
+    for (Handle<Texture2D>* copy :
+         {&maps.detailCpuCache, &maps.heightBaseCpuCache, &maps.heightModifiedCpuCache, &maps.normalModifiedCpuCache}) {
         GPUTerrainSurfaceQueryCache::DestroyImmediateUnlessManaged(*copy);
     }
 }

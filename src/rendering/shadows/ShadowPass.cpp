@@ -60,10 +60,10 @@ Frustum ShadowPass::VolumeBehind(std::span<const Bounds> casters) const {
     return volume;
 }
 
-void ShadowPass::Begin(const Handle<RenderTexture>& target, bool clear) {
+void ShadowPass::Begin(const Handle<RenderTexture>& target) {
     commands.Clear();
     commands.SetRenderTarget(target);
-    if (clear) commands.ClearRenderTarget(kWhite);
+    commands.ClearRenderTarget(kWhite);
     commands.SetViewProjection(camera->WorldToCameraMatrix(), camera->ProjectionMatrix());
 }
 

@@ -35,8 +35,8 @@ public:
     Frustum VolumeBehind(std::span<const Bounds> casters) const;
     Mat4 WorldToClip() const { return camera->ProjectionMatrix() * camera->WorldToCameraMatrix(); }
 
-    /// Starts the commands afresh with `target`, cleared or as it is, under the aimed view.
-    void Begin(const Handle<RenderTexture>& target, bool clear = true);
+    /// Starts the commands afresh with a cleared `target` under the aimed view.
+    void Begin(const Handle<RenderTexture>& target);
     /// The same at once: clears `target` and makes it and the aimed view current.
     void BeginNow(const Handle<RenderTexture>& target) const;
 

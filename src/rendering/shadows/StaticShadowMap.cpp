@@ -29,10 +29,6 @@ void PushDebugMode(StaticShadowMap::StaticShadowSlot slot, int mode) {
 
 const StartupHook safeDefaults(StaticShadowMap::EnsureSafeDefaults);
 
-/// The maps take turns at rendering the tiles ahead, so that no frame renders two.
-int64_t frameOfLastTileAhead = -1;
-const StartupHook forgetLastTileAhead([] { frameOfLastTileAhead = -1; });
-
 struct MergeAnnouncements {
     Dorvan::MergedRendererEvent& created;
     Dorvan::MergedRendererEvent& destroyed;
@@ -74,10 +70,6 @@ void StaticShadowMap::OnEnable() {
 void StaticShadowMap::OnFrame() {
     if (!state.baked) return;
     SelectActiveTile();
-    const bool activeMissing = !state.tileSet->IsResident(static_cast<size_t>(state.activeTileIndex));
-    if ((activeMissing || frameOfLastTileAhead != Time::FrameCount()) && RenderMissingTile(activeMissing)) {
-        frameOfLastTileAhead = Time::FrameCount();
-    }
     PushGlobals();
 }
 
@@ -106,39 +98,26 @@ void StaticShadowMap::OnDrawAids(bool selected) {
         DebugDraw::WireBox(square, kAmber, TRS(center, facingSun));
     }
     if (!Time::IsPlaying() || state.activeTileIndex < 0) return;
-    const Tile& active = Tiles()[static_cast<size_t>(state.activeTileIndex)];
+    const Tile& active = state.tiles[static_cast<size_t>(state.activeTileIndex)];
     DebugDraw::WireBox(square, {0, 1, 0, 0.9f}, TRS(active.center, facingSun));
 }
 
 void StaticShadowMap::SelectActiveTile() {
-    const std::vector<Tile>& tiles = Tiles();
-    if (tiles.empty()) return;
     const Handle<Camera> camera = Camera::Main();
     const Vec3 eye = (camera ? camera->transform() : transform()).Position();
     const auto squaredDistance = [&](const Tile& tile) { return LengthSquared(tile.center - eye); };
-    const auto nearest = std::ranges::min_element(tiles, {}, squaredDistance);
+    const auto nearest = std::ranges::min_element(state.tiles, {}, squaredDistance);
     if (state.activeTileIndex >= 0) {
-        const Tile& active = tiles[static_cast<size_t>(state.activeTileIndex)];
+        const Tile& active = state.tiles[static_cast<size_t>(state.activeTileIndex)];
         const float threshold = std::max(Distance(active.center, eye) - tileSwitchHysteresis, 0.0f);
         if (squaredDistance(*nearest) >= Square(threshold)) return;
     }
-    state.activeTileIndex = static_cast<int>(nearest - tiles.begin());
-}
-
-std::vector<size_t> StaticShadowMap::WantedTiles() const {
-    if (state.activeTileIndex < 0) return {};
-    const auto active = static_cast<size_t>(state.activeTileIndex);
-    std::vector<size_t> wanted = {active};
-    if (active + 1 < Tiles().size()) wanted.push_back(active + 1);
-    return wanted;
+    state.activeTileIndex = static_cast<int>(nearest - state.tiles.begin());
 }
 
 void StaticShadowMap::PushGlobals() const {
     const SlotGlobals& slot = GlobalsOf(staticShadowSlot);
-    if (state.activeTileIndex < 0 || !state.tileSet->IsResident(static_cast<size_t>(state.activeTileIndex))) {
-        return PushSafeDefaults(staticShadowSlot);
-    }
-    const Tile& tile = Tiles()[static_cast<size_t>(state.activeTileIndex)];
+    const Tile& tile = state.tiles[static_cast<size_t>(state.activeTileIndex)];
     ShaderGlobals().SetTexture(slot.map, tile.rt);
     PushDebugMode(staticShadowSlot, debugMode);
     slot.Push(

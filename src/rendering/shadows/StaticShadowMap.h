@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "dorvan/cache/CachingComponent.h"
 #include "rendering/shadows/ShadowPass.h"
 #include "rendering/shadows/StaticShadowCaster.h"
@@ -9,12 +7,9 @@
 
 namespace vantrel {
 
-/// The sun's shadow of a level's scenery, in square tiles along the level's path. Every frame the tile nearest the
-/// camera is bound to one of two slots of shader globals. Only that tile and the next along the path are resident: as
-/// the camera moves on, the tile ahead is rendered, over two frames, into the texture of the one left behind, and one
-/// that the camera goes back to at once.
-/// The casters are the renderers of the scene's `StaticShadowCaster`s and those that the environment kit merges while
-/// the map is enabled.
+/// The sun's shadow of a level's scenery, rendered once into square tiles along the level's path. Every frame the tile
+/// nearest the camera is bound to one of two slots of shader globals. The casters are the renderers of the scene's
+/// `StaticShadowCaster`s and those that the environment kit merges while the map is enabled.
 class StaticShadowMap : public Dorvan::CachingComponent {
 public:
     enum class StaticShadowSlot { Primary, Secondary };
@@ -35,15 +30,14 @@ public:
     Handle<Shader> depthShader = Shader::Find("Hidden/StaticShadowDepth");
     bool autoBakeOnStart = true;  ///< clear it on a map that a controller bakes
 
-    /// Adopts the cached tiles, or lays them out; then renders those about the camera, one a frame. Asked for during a
-    /// bake, it waits for that one. Failures are logged and leave the map unbaked.
+    /// Adopts the cached tiles, or renders one tile a frame. Asked for during a bake, it waits for that one. Failures
+    /// are logged and leave the map unbaked.
     Routine BakeRoutine();
     /// The same, within the call.
     void Bake();
 
     bool IsBaked() const { return state.baked; }
-    /// All of them, resident or not.
-    const std::vector<Tile>& Tiles() const;
+    const std::vector<Tile>& Tiles() const { return state.tiles; }
     /// -1 while no tile is bound.
     int ActiveTileIndex() const { return state.activeTileIndex; }
 
@@ -66,26 +60,17 @@ public:
 private:
     /// A bake under way. It lives in the map, not in a routine, so that whoever asks next can finish it.
     struct PendingBake {
+        std::vector<Vec3> centers;
         int settingsHash;
-    };
-
-    /// A tile ahead is rendered in this many parts, one a frame, each with a share of the casters' indices.
-    static constexpr int kTileParts = 2;
-    struct TileUnderWay {
-        size_t tile;
-        int part;  ///< the next to render
+        ShadowPass pass;
     };
 
     struct State {
-        std::shared_ptr<StaticShadowTileSet> tileSet;
-        /// Renders the tiles, from the start of a bake until the map lets go of them.
-        std::unique_ptr<ShadowPass> pass;
+        std::vector<Tile> tiles;
         int activeTileIndex = -1;
         Vec3 lightForward = kDown;
         bool baked = false;
-        std::optional<PendingBake> bake;
-        std::optional<TileUnderWay> tileUnderWay;
-        int tilesRendered = 0;  ///< ever, so that routines that share a bake can tell whether this frame's is done
+        std::unique_ptr<PendingBake> bake;
         std::vector<Handle<MeshRenderer>> staticRenderers;  ///< the casters of the last bake
         std::vector<Handle<MeshRenderer>> overriddenRenderers;
         std::vector<Handle<MeshRenderer>> externalCasters;
@@ -110,15 +95,8 @@ private:
     static Routine DriveBake(Handle<StaticShadowMap> map);
     void BeginBake();
     bool PrepareToRender();
-    /// Gives every tile its place, and allocates the textures. False, logged, when they cannot be had.
-    bool LayOutTiles(const std::vector<Vec3>& centers);
     void RenderNextTile();
-    /// Renders the next part of the first tile about the camera that is not resident, or all that is left of it. False
-    /// when all are resident.
-    bool RenderMissingTile(bool atOnce);
-    /// The parts `from` up to `to`; the first clears the texture, and the last makes the tile resident.
-    void RenderTileParts(size_t index, int from, int to);
-    void AppendStaticRendererShadowDraws(ShadowPass& pass, int fromPart, int toPart) const;
+    void AppendStaticRendererShadowDraws(ShadowPass& pass) const;
     void FinishBake();
     bool TryAdoptFromCache(int settingsHash);
     void StoreInRuntimeCache(int settingsHash) const;
@@ -126,8 +104,6 @@ private:
     void ReleaseResources();
 
     void SelectActiveTile();
-    /// The tiles that must be resident, the most needed first.
-    std::vector<size_t> WantedTiles() const;
     void PushGlobals() const;
 
     Transient<State> state;
