@@ -28,6 +28,7 @@ void AddBootLoader() {
     loader->adPlatformName = ServiceSettings::kAdPlatform;
     loader->adRevenueSource = ServiceSettings::kAdRevenueSource;
     loader->attributionSettings = loader->object().AddComponent<AttributionSettings>();
+    loader->psoCollection = RecordedPipelineStates();
     loader->loadingScreen = Screens::AddLoadingScreen();
 }
 

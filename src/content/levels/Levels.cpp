@@ -17,23 +17,6 @@ std::span<const EmbeddedFile> EmbeddedPipelineStates();
 
 namespace {
 
-Handle<PipelineStateCollection> RecordedPipelineStates(std::string_view level) {
-    std::istringstream lines{std::string(EmbeddedPipelineStates().front().content)};
-    const std::string heading = PipelineStatesHeading(level);
-    std::string section;
-    bool inSection = false;
-    for (std::string line; std::getline(lines, line);) {
-        if (line.starts_with(PipelineStatesHeading(""))) {
-            inSection = line == heading;
-        } else if (inSection) {
-            section += line + '\n';
-        }
-    }
-    Handle<PipelineStateCollection> states = Create<PipelineStateCollection>();
-    states->Deserialize(section);
-    return states;
-}
-
 /// In play order.
 std::vector<std::vector<LevelDescription>> Universes() {
     using namespace LevelDescriptions;
@@ -60,6 +43,23 @@ Handle<LevelSequenceData> LevelCatalogue() {
         }
         return catalogue;
     });
+}
+
+Handle<PipelineStateCollection> RecordedPipelineStates(std::string_view level) {
+    std::istringstream lines{std::string(EmbeddedPipelineStates().front().content)};
+    const std::string heading = PipelineStatesHeading(level);
+    std::string section;
+    bool inSection = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with(PipelineStatesHeading(""))) {
+            inSection = level.empty() || line == heading;
+        } else if (inSection) {
+            section += line + '\n';
+        }
+    }
+    Handle<PipelineStateCollection> states = Create<PipelineStateCollection>();
+    states->Deserialize(section);
+    return states;
 }
 
 std::string PipelineStatesHeading(std::string_view level) {

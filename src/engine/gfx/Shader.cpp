@@ -74,7 +74,8 @@ GlProgram* Shader::Program(const Variant& requested) {
 }
 
 void Shader::ReleasePrograms(const std::function<bool(const Variant&)>& keep) {
-    std::erase_if(programs, [&](const auto& entry) { return !keep(entry.first); });
+    // A variant that does not compile keeps its empty entry, so that it is not reported again.
+    std::erase_if(programs, [&](const auto& entry) { return entry.second && !keep(entry.first); });
 }
 
 }  // namespace vantrel

@@ -99,7 +99,8 @@ Routine GameManager::StartUp() {
     // The level left behind is gone now. The programs that only it drew with go too, and the memory that it held goes
     // back to the system: it lies in holes that this level's build would not fill in place. A retry finds all as its
     // level left it.
-    const Handle<PipelineStateCollection> drawnWith = ActiveLevelData().pipelineStates;
+    const LevelData* levelData = ApplicationManager::Instance()->levelSequenceData->GetLevelData(object().SceneName());
+    const Handle<PipelineStateCollection> drawnWith = levelData ? levelData->pipelineStates : nullptr;
     if (isNewLevel) {
         if (drawnWith) drawnWith->ReleaseOtherPrograms();
         Process::ReturnFreeMemory();
@@ -144,14 +145,10 @@ void GameManager::SpawnBirds() const {
     }
 }
 
-const LevelData& GameManager::ActiveLevelData() {
+Handle<Car> GameManager::GetActiveCarPrefab() {
     const PlayerData& player = ApplicationManager::playerData();
     const LevelSequenceData& catalogue = *ApplicationManager::Instance()->levelSequenceData;
-    return catalogue.GetLevelData(player.universeIndex, player.levelIndex);
-}
-
-Handle<Car> GameManager::GetActiveCarPrefab() {
-    return ActiveLevelData().carPrefab;
+    return catalogue.GetLevelData(player.universeIndex, player.levelIndex).carPrefab;
 }
 
 void GameManager::AddCar() {

@@ -15,7 +15,6 @@ class FlagPole;
 class GameCamera;
 class GameUIManager;
 class Level;
-struct LevelData;
 class Sprite;
 class StaticShadowMap;
 class TagsManager;
@@ -101,8 +100,6 @@ public:
     void Retry();
 
     static Handle<Car> GetActiveCarPrefab();
-    /// The catalogue's entry of the level that the save record is on.
-    static const LevelData& ActiveLevelData();
     static int GetIncomeUpgradeCount();
     /// Coins a metre.
     static float GetCoinMultiplier() { return GetCoinMultiplier(GetIncomeUpgradeCount()); }

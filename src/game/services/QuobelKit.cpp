@@ -4,7 +4,6 @@
 #include "engine/gfx/PipelineStateCollection.h"
 #include "game/app/ApplicationManager.h"
 #include "game/run/GameManager.h"
-#include "game/run/LevelSequenceData.h"
 #include "game/screens/LoadingScreen.h"
 #include "game/services/ABsHandler.h"
 
@@ -32,7 +31,6 @@ void QuobelKit::OnStart() {
     bootSceneIndex = SceneManager::ActiveBuildIndex();
     ApplicationManager::OnSceneChanged.Add(this, &QuobelKit::LeaveReloadedBootScene);
 
-    if (!psoCollection) psoCollection = GameManager::ActiveLevelData().pipelineStates;
     if (psoCollection) psoCollection->WarmUp();
     StartRoutine(LoadGameplayScene());
     Services::Adverts().OnInitialized.Add(this, &QuobelKit::OnSdkInitialized);

@@ -25,9 +25,8 @@ public:
     std::string adPlatformName;    ///< the advert network's name in analytics events
     std::string adRevenueSource;   ///< and in attribution records
     Handle<AttributionSettings> attributionSettings;
-    /// Optional; warmed up during the boot. Unset, those that the preloaded level records are.
-    Handle<PipelineStateCollection> psoCollection;
-    Handle<LoadingScreen> loadingScreen;  ///< optional
+    Handle<PipelineStateCollection> psoCollection;  ///< optional; warmed up during the boot
+    Handle<LoadingScreen> loadingScreen;            ///< optional
 
     bool rewardedAdReadyCached = false;  ///< a video is loaded and has not been shown
 
