@@ -1,3 +1,5 @@
+#include <span>
+
 #include "engine/gfx/CommandList.h"
 #include "engine/gfx/PipelineStateCollection.h"
 #include "engine/gfx/ShaderSource.h"
@@ -329,7 +331,7 @@ TEST_F(ShaderTest, ReleasingKeepsWhatTheStatesOrALiveMaterialDrawWithAndFreesThe
     const auto compiled = [](std::string_view shader) { return Shader::Find(shader)->CompiledProgramCount(); };
     const size_t unlit = compiled("Standard/Unlit");
     const size_t lit = compiled("Standard/Lit");
-    for (const auto& quad : quads | std::views::take(2)) {
+    for (const auto& quad : std::span(quads).first(2)) {
         const Handle<Material> material = quad->SharedMaterial();
         DestroyImmediate(Handle(&quad->object()));
         DestroyImmediate(material);
