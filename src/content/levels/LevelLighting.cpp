@@ -40,6 +40,9 @@ void AddShadowMaps(LevelScene& scene) {
     StaticShadowMap& baked = *scene.staticShadows;
     baked.autoBakeOnStart = false;
     baked.worldSize = 220;
+    // A fifth of a metre a texel: as crisp as the filtered shadows of this scenery look at twice as many texels a
+    // side, and a quarter of the memory, which every tile of a level takes while it is played.
+    baked.mapResolution = 1024;
     baked.fadeRange = 35;
     baked.bias = 0.0006f;
     baked.tileOverlap = 0.5f;

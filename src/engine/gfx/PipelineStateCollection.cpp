@@ -138,26 +138,33 @@ void PipelineStateCollection::WarmUpNow() const {
 }
 
 void PipelineStateCollection::ReleaseOtherPrograms() const {
-    std::set<const Shader*> ofMaterials;
+    // What stays: a shader's pass with the keywords that it reads, and whether it is instanced.
+    using Key = std::tuple<const Shader*, int, uint32_t, bool>;
+    std::set<Key> kept;
     std::vector<Shader*> shaders;
     for (Object* object : ObjectTable::LiveObjects()) {
-        if (const auto* material = dynamic_cast<const Material*>(object)) {
-            ofMaterials.insert(material->GetShader().Get());
-        } else if (auto* shader = dynamic_cast<Shader*>(object); shader && !shader->Source().isCompute) {
+        if (auto* shader = dynamic_cast<Shader*>(object); shader && !shader->Source().isCompute) {
             shaders.push_back(shader);
+            continue;
+        }
+        // A live material keeps what it draws with now; should it change its keywords, its next draw compiles again.
+        const auto* material = dynamic_cast<const Material*>(object);
+        if (!material || !material->GetShader()) continue;
+        Shader& shader = *material->GetShader();
+        for (int pass = 0; pass < shader.PassCount(); ++pass) {
+            const uint32_t mask = material->KeywordMask() & shader.KeywordsReadBy(pass);
+            for (const bool instanced : {false, true}) kept.emplace(&shader, pass, mask, instanced);
         }
     }
-    std::set<std::tuple<const Shader*, int, uint32_t, bool>> recorded;
     for (const State& state : states) {
         const Handle<Shader> shader = Shader::Find(state.shader);
         if (!shader || state.pass < 0 || state.pass >= shader->PassCount()) continue;
         const uint32_t read = shader->KeywordsReadBy(state.pass);
-        recorded.emplace(shader.Get(), state.pass, MaskOf(*shader, state.keywords) & read, state.instanced);
+        kept.emplace(shader.Get(), state.pass, MaskOf(*shader, state.keywords) & read, state.instanced);
     }
     for (Shader* shader : shaders) {
-        if (ofMaterials.contains(shader)) continue;  // a material may change its keywords at any time
         shader->ReleasePrograms([&](const Shader::Variant& variant) {
-            return recorded.contains({shader, variant.pass, variant.keywords, variant.instanced});
+            return kept.contains({shader, variant.pass, variant.keywords, variant.instanced});
         });
     }
 }

@@ -319,18 +319,21 @@ TEST_F(ShaderTest, TracedPipelineStatesSurviveAFileAndAreDrawnByTheWarmUp) {
     EXPECT_EQ(warmed->Serialize(), traced->Serialize());
 }
 
-TEST_F(ShaderTest, ReleasingKeepsWhatTheStatesOrALiveMaterialDrawWithAndFreesTheRest) {
+TEST_F(ShaderTest, ReleasingKeepsWhatTheStatesOrTheLiveMaterialsDrawWithAndFreesTheRest) {
     const auto states = Create<PipelineStateCollection>();
     states->Deserialize("\"Standard/Lit\" 0 0 RGBA8 24 _EMISSION\n");
     AddCamera();
-    const std::array<Handle<MeshRenderer>, 3> quads = {AddQuad(Unlit(kRed, "Standard/Lit"), {-2, 0, 0}),
+    const std::array<Handle<MeshRenderer>, 4> quads = {AddQuad(Unlit(kRed, "Standard/Lit"), {-2, 0, 0}),
                                                        AddQuad(Unlit(kGreen, "Standard/UnlitTransparent")),
+                                                       AddQuad(Unlit(kBlue, "Standard/Lit"), {0, 2, 0}),
                                                        AddQuad(Unlit(kBlue), {2, 0, 0})};
+    quads[2]->SharedMaterial()->EnableKeyword("_POP");
     Step();
     states->WarmUpNow();
     const auto compiled = [](std::string_view shader) { return Shader::Find(shader)->CompiledProgramCount(); };
     const size_t unlit = compiled("Standard/Unlit");
     const size_t lit = compiled("Standard/Lit");
+    quads[2]->SharedMaterial()->SetKeyword("_POP", false);
     for (const auto& quad : std::span(quads).first(2)) {
         const Handle<Material> material = quad->SharedMaterial();
         DestroyImmediate(Handle(&quad->object()));
@@ -340,7 +343,7 @@ TEST_F(ShaderTest, ReleasingKeepsWhatTheStatesOrALiveMaterialDrawWithAndFreesThe
     EXPECT_EQ(compiled("Standard/Unlit"), unlit) << "a live material draws with it";
     EXPECT_EQ(compiled("Standard/UnlitTransparent"), 0U);
     EXPECT_GT(compiled("Standard/Lit"), 0U) << "recorded with _EMISSION";
-    EXPECT_LT(compiled("Standard/Lit"), lit) << "drawn without";
+    EXPECT_LT(compiled("Standard/Lit"), lit) << "a live material drew with _POP, and does no longer";
 
     AddQuad(Unlit(kGreen, "Standard/UnlitTransparent"));
     EXPECT_THAT(ColorAt(kZero), IsColor(kGreen));
