@@ -140,10 +140,19 @@ void SceneManager::AdvanceLoads() {
     if (scenes.loads.empty()) return;
     PendingLoad& next = scenes.loads.front();
     if (!next.built) {
+        // Nothing waits for a load that may take over at once, so the old scene goes first, and the two never take
+        // memory together. A held one is built beside the scene that goes on playing.
+        const bool replacesAtOnce = next.status->allowSceneActivation;
+        if (replacesAtOnce) {
+            Unload(*scenes.active);
+            ObjectTable::Collect();
+        }
         const ListedScene& listed = Listed(next.buildIndex);
         next.built = Build(listed.name, next.buildIndex, listed.build);
         next.status->progress = SceneLoad::kReady;
-    } else if (next.status->allowSceneActivation) {
+        if (!replacesAtOnce) return;
+    }
+    if (next.status->allowSceneActivation) {
         PendingLoad load = std::move(next);
         scenes.loads.pop_front();
         Activate(std::move(load.built));

@@ -21,8 +21,8 @@ struct SceneLoad {
     bool isDone = false;
 };
 
-/// One scene is active at a time. Loading another first builds it, dormant, then destroys the old one, then wakes the
-/// new one.
+/// One scene is active at a time. Loading another destroys the old one, builds the new one and wakes it. A load whose
+/// activation is held back builds its scene first, dormant, while the old one goes on playing.
 class SceneManager {
 public:
     /// Creates a scene's objects. It may run while another scene is still playing and nothing it makes is awake, so it
@@ -40,8 +40,8 @@ public:
     /// -1 for a scene that is not in the list, like the empty one that the engine starts with.
     static int ActiveBuildIndex();
 
-    /// Builds the scene at the start of the next frame and activates it at the start of a later one, once that is
-    /// allowed. Loads are served in turn. Throws for an index that is not in the list.
+    /// Builds the scene at the start of the next frame and activates it then, or at the start of a later one once that
+    /// is allowed. Loads are served in turn. Throws for an index that is not in the list.
     static std::shared_ptr<SceneLoad> LoadAsync(int buildIndex);
     /// Loads a scene at once. Not for use inside a frame.
     static void Load(int buildIndex);

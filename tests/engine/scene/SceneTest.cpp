@@ -100,6 +100,21 @@ TEST_F(SceneTest, AHeldLoadWaitsThenDestroysTheOldSceneBeforeTheNewOneWakes) {
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Next");
 }
 
+TEST_F(SceneTest, ALoadThatMayTakeOverAtOnceDestroysTheOldSceneBeforeItBuildsTheNewOne) {
+    const Handle<Tracer> old = AddTracer("old");
+    bool builtBesideTheOld = true;
+    const auto load = SceneManager::LoadAsync(SceneManager::Register("Next", [&] {
+        builtBesideTheOld = bool(old);
+        AddTracer("new");
+    }));
+    Take();
+    Step();
+    EXPECT_FALSE(builtBesideTheOld);
+    EXPECT_THAT(Take(), testing::StartsWith("old.disable old.destroy new.wake new.enable new.start "));
+    EXPECT_TRUE(load->isDone);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Next");
+}
+
 TEST_F(SceneTest, InstancesPointInnerReferencesAtTheirOwnParts) {
     const auto outside = SceneObject::Create("Outside");
     const auto original = Resources::Shared<Linked>("Template", [&] {
