@@ -48,8 +48,8 @@ public:
     void WarmUp();
     /// Warms every state up at once, as while a level is built behind a loading screen.
     void WarmUpNow() const;
-    /// Frees the drawing programs that neither these states nor the keywords that a live material has now draw with, such
-    /// as the programs of a level left behind. Kernels are kept.
+    /// Frees the drawing programs that neither these states nor the keywords that a live material has now draw with,
+    /// such as the programs of a level left behind. Kernels are kept.
     void ReleaseOtherPrograms() const;
     /// Whether a warm-up has been started and has finished.
     bool IsWarmedUp() const { return warmUpStarted && cold.empty(); }

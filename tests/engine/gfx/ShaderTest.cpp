@@ -323,10 +323,9 @@ TEST_F(ShaderTest, ReleasingKeepsWhatTheStatesOrTheLiveMaterialsDrawWithAndFrees
     const auto states = Create<PipelineStateCollection>();
     states->Deserialize("\"Standard/Lit\" 0 0 RGBA8 24 _EMISSION\n");
     AddCamera();
-    const std::array<Handle<MeshRenderer>, 4> quads = {AddQuad(Unlit(kRed, "Standard/Lit"), {-2, 0, 0}),
-                                                       AddQuad(Unlit(kGreen, "Standard/UnlitTransparent")),
-                                                       AddQuad(Unlit(kBlue, "Standard/Lit"), {0, 2, 0}),
-                                                       AddQuad(Unlit(kBlue), {2, 0, 0})};
+    const std::array<Handle<MeshRenderer>, 4> quads = {
+        AddQuad(Unlit(kRed, "Standard/Lit"), {-2, 0, 0}), AddQuad(Unlit(kGreen, "Standard/UnlitTransparent")),
+        AddQuad(Unlit(kBlue, "Standard/Lit"), {0, 2, 0}), AddQuad(Unlit(kBlue), {2, 0, 0})};
     quads[2]->SharedMaterial()->EnableKeyword("_POP");
     Step();
     states->WarmUpNow();
