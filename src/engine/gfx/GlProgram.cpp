@@ -236,6 +236,7 @@ bool GlProgram::ReadsShadowMaps() const {
 }
 
 bool GlProgram::Bind(Layers layers, const Texture* target) {
+    lastUsedStretch = currentStretch;
     glUseProgram(program.Get());
     for (Uniform& uniform : uniforms) {
         if (const Texture* texture = uniform.sizeOf ? ResolveObject<Texture>(layers, uniform.sizeOf) : nullptr) {

@@ -23,6 +23,11 @@ public:
     bool NeedsBuffers() const { return !buffers.empty(); }
     bool ReadsShadowMaps() const;
 
+    /// Begins a new stretch of use, such as a level's stay: which programs it binds tells those that it needs.
+    static void BeginUseStretch() { ++currentStretch; }
+    /// Whether it has been bound, or compiled, since the current stretch of use began.
+    bool UsedInThisStretch() const { return lastUsedStretch == currentStretch; }
+
 private:
     struct Uniform {
         PropertyId id;
@@ -48,8 +53,11 @@ private:
     static void Upload(Uniform& uniform, const PropertyBlock::Value* value);
     bool ReportMissing(const Slot& slot) const;
 
+    static inline unsigned currentStretch = 0;
+
     std::string name;
     GlName program;
+    unsigned lastUsedStretch = currentStretch;
     std::vector<Uniform> uniforms;
     std::vector<Slot> samplers;
     std::vector<Slot> images;

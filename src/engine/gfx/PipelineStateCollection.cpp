@@ -19,6 +19,8 @@ constexpr std::array<std::string_view, 7> kFormatNames = {"R8",        "RGB8",  
                                                           "RGBAFloat", "Depth", "Shadowmap"};
 
 Handle<PipelineStateCollection> tracing;
+/// The collection that last released programs. A different one begins a new stretch of use.
+ObjectId releasedLast;
 std::vector<Handle<PipelineStateCollection>> warming;
 
 /// Drivers put off most of a program's compilation until it is first drawn with.
@@ -140,10 +142,11 @@ void PipelineStateCollection::WarmUpNow() const {
 void PipelineStateCollection::ReleaseOtherPrograms() const {
     // What stays: a shader's pass with the keywords that it reads, and whether it is instanced.
     using Key = std::tuple<const Shader*, int, uint32_t, bool>;
-    std::set<Key> kept;
+    std::set<Key> recorded;
+    std::set<Key> drawnByLiveMaterials;
     std::vector<Shader*> shaders;
     for (Object* object : ObjectTable::LiveObjects()) {
-        if (auto* shader = dynamic_cast<Shader*>(object); shader && !shader->Source().isCompute) {
+        if (auto* shader = dynamic_cast<Shader*>(object)) {
             shaders.push_back(shader);
             continue;
         }
@@ -153,19 +156,30 @@ void PipelineStateCollection::ReleaseOtherPrograms() const {
         Shader& shader = *material->GetShader();
         for (int pass = 0; pass < shader.PassCount(); ++pass) {
             const uint32_t mask = material->KeywordMask() & shader.KeywordsReadBy(pass);
-            for (const bool instanced : {false, true}) kept.emplace(&shader, pass, mask, instanced);
+            for (const bool instanced : {false, true}) drawnByLiveMaterials.emplace(&shader, pass, mask, instanced);
         }
     }
     for (const State& state : states) {
         const Handle<Shader> shader = Shader::Find(state.shader);
         if (!shader || state.pass < 0 || state.pass >= shader->PassCount()) continue;
         const uint32_t read = shader->KeywordsReadBy(state.pass);
-        kept.emplace(shader.Get(), state.pass, MaskOf(*shader, state.keywords) & read, state.instanced);
+        recorded.emplace(shader.Get(), state.pass, MaskOf(*shader, state.keywords) & read, state.instanced);
     }
+    // Beyond the recorded states, what a live material or a kernel uses stays. A new collection, though, judges by the
+    // stay that is ending, so that a shared material or kernel that outlived the level that needed it lets go of its
+    // programs once a whole stay has passed without them.
+    const bool endsStretch = releasedLast != Id();
     for (Shader* shader : shaders) {
-        shader->ReleasePrograms([&](const Shader::Variant& variant) {
-            return kept.contains({shader, variant.pass, variant.keywords, variant.instanced});
+        shader->ReleasePrograms([&](const Shader::Variant& variant, const GlProgram& program) {
+            const Key key{shader, variant.pass, variant.keywords, variant.instanced};
+            if (recorded.contains(key)) return true;
+            const bool inUse = shader->Source().isCompute || drawnByLiveMaterials.contains(key);
+            return inUse && (!endsStretch || program.UsedInThisStretch());
         });
+    }
+    if (endsStretch) {
+        releasedLast = Id();
+        GlProgram::BeginUseStretch();
     }
 }
 

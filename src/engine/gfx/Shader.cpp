@@ -73,9 +73,9 @@ GlProgram* Shader::Program(const Variant& requested) {
     return entry->second.get();
 }
 
-void Shader::ReleasePrograms(const std::function<bool(const Variant&)>& keep) {
+void Shader::ReleasePrograms(const std::function<bool(const Variant&, const GlProgram&)>& keep) {
     // A variant that does not compile keeps its empty entry, so that it is not reported again.
-    std::erase_if(programs, [&](const auto& entry) { return entry.second && !keep(entry.first); });
+    std::erase_if(programs, [&](const auto& entry) { return entry.second && !keep(entry.first, *entry.second); });
 }
 
 }  // namespace vantrel

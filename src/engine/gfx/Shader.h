@@ -47,7 +47,7 @@ public:
     /// mentions share one program. For the graphics layer only.
     GlProgram* Program(const Variant& variant);
     /// Frees the programs of the variants that `keep` refuses; the next draw that needs one compiles it again.
-    void ReleasePrograms(const std::function<bool(const Variant&)>& keep);
+    void ReleasePrograms(const std::function<bool(const Variant&, const GlProgram&)>& keep);
     size_t CompiledProgramCount() const { return programs.size(); }
     /// The keywords that a pass mentions, as a mask; all for a pass that cannot be assembled.
     uint32_t KeywordsReadBy(int pass);

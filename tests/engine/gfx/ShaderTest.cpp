@@ -348,5 +348,26 @@ TEST_F(ShaderTest, ReleasingKeepsWhatTheStatesOrTheLiveMaterialsDrawWithAndFrees
     EXPECT_THAT(ColorAt(kZero), IsColor(kGreen));
 }
 
+TEST_F(ShaderTest, AMaterialThatOutlivesItsLevelKeepsItsProgramsOnlyWhileTheNextLevelDrawsWithIt) {
+    const auto first = Create<PipelineStateCollection>();
+    const auto second = Create<PipelineStateCollection>();
+    AddCamera();
+    const Handle<MeshRenderer> quad = AddQuad(Unlit(kRed, "Standard/UnlitTransparent"));
+    const auto compiled = [] { return Shader::Find("Standard/UnlitTransparent")->CompiledProgramCount(); };
+    first->ReleaseOtherPrograms();
+    Step();
+    second->ReleaseOtherPrograms();
+    EXPECT_GT(compiled(), 0U) << "the stay that ended drew with it";
+
+    quad->object().SetActive(false);
+    Step();
+    second->ReleaseOtherPrograms();
+    EXPECT_GT(compiled(), 0U) << "a collection's later call keeps what a live material draws with";
+    first->ReleaseOtherPrograms();
+    EXPECT_EQ(compiled(), 0U) << "the material lives on, but the stay that ended never drew with it";
+    quad->object().SetActive(true);
+    EXPECT_THAT(ColorAt(kZero), IsColor(kRed));
+}
+
 }  // namespace
 }  // namespace vantrel
