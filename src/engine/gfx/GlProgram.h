@@ -23,8 +23,6 @@ public:
     bool NeedsBuffers() const { return !buffers.empty(); }
     bool ReadsShadowMaps() const;
 
-    /// Lets the driver free what it holds for compiling, several megabytes; the next compilation loads it again.
-    static void ReleaseCompiler() { glReleaseShaderCompiler(); }
     /// Begins a new stretch of use, such as a level's stay: which programs it binds tells those that it needs.
     static void BeginUseStretch() { ++currentStretch; }
     /// Whether it has been bound, or compiled, since the current stretch of use began.

@@ -181,8 +181,6 @@ void PipelineStateCollection::ReleaseOtherPrograms() const {
         releasedLast = Id();
         GlProgram::BeginUseStretch();
     }
-    // A level compiles once it is built and warmed up, and a retry not at all.
-    GlProgram::ReleaseCompiler();
 }
 
 void PipelineStateCollection::AdvanceWarmUps() {

@@ -51,7 +51,7 @@ public:
     /// Frees the programs that neither these states, nor a live material with its keywords of now, nor a kernel uses:
     /// such as the programs of a level left behind. The first call from a collection also frees what the stretch of use
     /// that it ends did not use, as the programs of a shared material that outlived the level that needed it, and
-    /// begins the next stretch. The driver lets go of what it holds for compiling as well.
+    /// begins the next stretch.
     void ReleaseOtherPrograms() const;
     /// Whether a warm-up has been started and has finished.
     bool IsWarmedUp() const { return warmUpStarted && cold.empty(); }
