@@ -32,10 +32,11 @@ int Shader::FindPass(std::string_view name) const {
 }
 
 bool Shader::IsSupported() {
-    for (int pass = 0; pass < PassCount(); ++pass) {
-        if (!Program({.pass = pass})) return false;
+    if (!supported) {
+        supported = true;
+        for (int pass = 0; pass < PassCount() && *supported; ++pass) supported = Program({.pass = pass}) != nullptr;
     }
-    return true;
+    return *supported;
 }
 
 uint32_t Shader::KeywordsReadBy(int pass) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,7 +40,8 @@ public:
     int PassCount() const;
     /// The index of a pass, -1 when there is none of that name.
     int FindPass(std::string_view name) const;
-    /// Whether every pass compiles on this device.
+    /// Whether every pass compiles on this device. The first call compiles each pass; the answer is kept, so that a
+    /// later call compiles nothing again once those programs have been freed.
     bool IsSupported();
 
     const ShaderSource& Source() const { return *source; }
@@ -56,6 +58,7 @@ private:
     std::unique_ptr<const ShaderSource> source;
     std::map<Variant, std::unique_ptr<GlProgram>> programs;
     std::vector<uint32_t> keywordsRead;  ///< by pass, once known
+    std::optional<bool> supported;       ///< once known
 };
 
 }  // namespace vantrel
