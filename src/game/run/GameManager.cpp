@@ -116,10 +116,15 @@ Routine GameManager::StartUp() {
     PlacePersistentBestFlagPole();
     SpawnBirds();
     AddCar();
-    if (isNewLevel && drawnWith) drawnWith->WarmUpNow();
+    if (isNewLevel && drawnWith) {
+        drawnWith->EndBuild();
+        drawnWith->WarmUpNow();
+    }
     WarmUpScene();
-    // What the build alone needed, such as the programs that baked the shadows.
+    // What the build alone needed, such as the programs that generated the terrain and baked the shadows, and the
+    // memory that it worked in.
     if (isNewLevel && drawnWith) drawnWith->ReleaseOtherPrograms();
+    if (isNewLevel) Process::ReturnFreeMemory();
     prevDistanceTravelled = std::numeric_limits<float>::lowest();
     GoToUpgrade();
     startupReady = true;

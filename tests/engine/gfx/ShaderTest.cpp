@@ -136,7 +136,12 @@ TEST_F(ShaderTest, MalformedDirectivesNameTheirLine) {
 
 TEST_F(ShaderTest, EveryEmbeddedShaderLinksOnThisDevice) {
     for (const ShaderSource& source : ShaderSource::ParseEmbedded([](const auto& error) { FAIL() << error.what(); })) {
-        EXPECT_TRUE(Create<Shader>(source)->IsSupported()) << source.name;
+        const Handle<Shader> shader = Create<Shader>(source);
+        EXPECT_TRUE(shader->IsSupported()) << source.name;
+        // Asking again, as each new scene's effects do, must not stall it by compiling the freed programs again.
+        shader->ReleasePrograms([](const auto&, const auto&) { return false; });
+        EXPECT_TRUE(shader->IsSupported()) << source.name;
+        EXPECT_EQ(shader->CompiledProgramCount(), 0U) << source.name;
     }
 }
 
@@ -366,6 +371,27 @@ TEST_F(ShaderTest, AMaterialThatOutlivesItsLevelKeepsItsProgramsOnlyWhileTheNext
     first->ReleaseOtherPrograms();
     EXPECT_EQ(compiled(), 0U) << "the material lives on, but the stay that ended never drew with it";
     quad->object().SetActive(true);
+    EXPECT_THAT(ColorAt(kZero), IsColor(kRed));
+}
+
+TEST_F(ShaderTest, WhatOnlyALevelsBuildDrewWithIsFreedOnceTheBuildHasEnded) {
+    const auto level = Create<PipelineStateCollection>();
+    AddCamera();
+    const Handle<MeshRenderer> generator = AddQuad(Unlit(kRed, "Standard/UnlitTransparent"));
+    AddQuad(Unlit(kGreen), {0, 3, 0});
+    const auto compiled = [](std::string_view shader) { return Shader::Find(shader)->CompiledProgramCount(); };
+    level->ReleaseOtherPrograms();
+    Step();
+    generator->object().SetActive(false);
+    level->ReleaseOtherPrograms();
+    EXPECT_GT(compiled("Standard/UnlitTransparent"), 0U) << "the build goes on, and its material lives";
+
+    level->EndBuild();
+    Step();
+    level->ReleaseOtherPrograms();
+    EXPECT_EQ(compiled("Standard/UnlitTransparent"), 0U) << "only the build drew with it";
+    EXPECT_GT(compiled("Standard/Unlit"), 0U) << "play draws with it";
+    generator->object().SetActive(true);
     EXPECT_THAT(ColorAt(kZero), IsColor(kRed));
 }
 
