@@ -144,6 +144,8 @@ void GPUTerrainHeightPass::Render(const Bounds& box) {
         commands.ClearRenderTarget(kEncodedUp);
     }
     commands.Execute();
+    // Only the stamps needed it, and a map of the glacier's size holds 5 MB of it.
+    HeightBase()->ReleaseDepthBuffer();
 }
 
 void GPUTerrainHeightPass::RecordStamps(CommandList& commands, const Bounds& box) const {

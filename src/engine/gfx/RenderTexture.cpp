@@ -79,6 +79,13 @@ void RenderTexture::Release() {
     gpu = {};
 }
 
+void RenderTexture::ReleaseDepthBuffer() {
+    if (!depthBuffer) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Get());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, 0, 0);
+    depthBuffer = {};
+}
+
 Bitmap RenderTexture::ReadPixels(int face) {
     if (Gl::IsDepth(desc.format)) throw std::invalid_argument("A depth texture can only be read by a shader.");
     glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer(face));
@@ -87,9 +94,15 @@ Bitmap RenderTexture::ReadPixels(int face) {
 
 unsigned RenderTexture::Framebuffer(int face) {
     Prepare();
-    if (desc.cube && face != attachedFace) {
+    const bool lacksDepth = !Gl::IsDepth(desc.format) && desc.depthBits > 0 && !depthBuffer;
+    if ((desc.cube && face != attachedFace) || lacksDepth) {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Get());
-        AttachTexture(face);
+        if (desc.cube && face != attachedFace) AttachTexture(face);
+        if (lacksDepth) {
+            AttachDepthBuffer();
+            glDepthMask(GL_TRUE);  // the next draw applies its own state
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
     }
     return framebuffer.Get();
 }

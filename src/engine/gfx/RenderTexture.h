@@ -38,6 +38,8 @@ public:
     bool IsCreated() const { return static_cast<bool>(framebuffer); }
     /// Frees the GPU memory. The next use allocates again.
     void Release();
+    /// Frees the depth buffer beside the colour, which only drawing needs; the next draw into it clears a new one.
+    void ReleaseDepthBuffer();
 
     /// Waits for the GPU and returns the pixels of a colour format, or of one face of a cube.
     Bitmap ReadPixels(int face = 0);

@@ -225,6 +225,19 @@ TEST_F(CameraTest, WithDrawingOffOnlyExplicitRendersRun) {
     EXPECT_THAT(camera->targetTexture->ReadPixels().GetPixel(12, 8), IsColor(kGreen));
 }
 
+TEST_F(CameraTest, ATargetThatLetGoOfItsDepthBufferGetsANewOneForItsNextDraw) {
+    const auto target = Create<RenderTexture>(RenderTextureDesc{16, 16, TextureFormat::RGBA8, 24});
+    camera->targetTexture = target;
+    // Drawn near to far: only the depth buffer keeps the far white square from covering the blue one.
+    AddQuad(Unlit(kBlue), {0, 0, -1}, 1);
+    AddQuad(Unlit(kWhite), {0, 0, 1}, 1);
+    for (int draw = 0; draw < 2; ++draw) {
+        camera->Render();
+        EXPECT_THAT(target->ReadPixels().GetPixel(8, 8), IsColor(kBlue)) << draw;
+        target->ReleaseDepthBuffer();
+    }
+}
+
 TEST_F(CameraTest, TheOverlayIsInPixelsAndDebugShapesLastOneFrame) {
     const std::vector<DynamicVertex> corner = {{{0, 0, 0}, kGreen}, {{0, 20, 0}, kGreen}, {{20, 0, 0}, kGreen}};
     const Handle<Material> material = Unlit(kWhite);
