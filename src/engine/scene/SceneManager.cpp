@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "engine/platform/Process.h"
 #include "engine/scene/Scene.h"
 
 namespace vantrel {
@@ -141,11 +142,13 @@ void SceneManager::AdvanceLoads() {
     PendingLoad& next = scenes.loads.front();
     if (!next.built) {
         // Nothing waits for a load that may take over at once, so the old scene goes first, and the two never take
-        // memory together. A held one is built beside the scene that goes on playing.
+        // memory together: what the old one held goes back to the system, as the new one would fill little of it in
+        // place. A held one is built beside the scene that goes on playing.
         const bool replacesAtOnce = next.status->allowSceneActivation;
         if (replacesAtOnce) {
             Unload(*scenes.active);
             ObjectTable::Collect();
+            Process::ReturnFreeMemory();
         }
         const ListedScene& listed = Listed(next.buildIndex);
         next.built = Build(listed.name, next.buildIndex, listed.build);
