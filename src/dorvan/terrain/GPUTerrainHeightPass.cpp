@@ -144,7 +144,7 @@ void GPUTerrainHeightPass::Render(const Bounds& box) {
         commands.ClearRenderTarget(kEncodedUp);
     }
     commands.Execute();
-    // Only the stamps needed it, and a map of the glacier's size holds 5 MB of it.
+    // Only the stamps needed it, and it is as large as the map.
     HeightBase()->ReleaseDepthBuffer();
 }
 
