@@ -49,10 +49,8 @@ void main() {
 #ifdef FADE
     if (albedo.a < 0.02) discard;
 #endif
-    vec3 emission = albedo.rgb * _Glow + _FlashAmount;
-#ifdef _EMISSION
-    emission += _EmissionColor;
-#endif
+    // Black unless a material that enables _EMISSION sets it: adding it always spares every variant a twin program.
+    vec3 emission = albedo.rgb * _Glow + _FlashAmount + _EmissionColor;
     vec3 color = ShadeSurface(albedo.rgb, worldPosition, normalize(worldNormal), _Glossiness, emission);
 #ifdef TRANSPARENT
     outColor = vec4(color, albedo.a);

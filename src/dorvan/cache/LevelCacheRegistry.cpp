@@ -6,6 +6,7 @@
 #include "engine/core/Hooks.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/SceneManager.h"
 
 namespace vantrel::Dorvan::LevelCacheRegistry {
 namespace {
@@ -28,7 +29,16 @@ void EvictExcept(const std::string& keepScene) {
     }
 }
 
-const StartupHook install(&InstallLowMemoryHandler);
+// A level built in place of another lets the other's entries go before it takes memory; a retry keeps its own.
+void RetainOnlyReplacing(const std::string& sceneName) {
+    RetainOnly(sceneName);
+}
+
+const StartupHook install([] {
+    InstallLowMemoryHandler();
+    if (!SceneManager::OnReplacing().Contains(&RetainOnlyReplacing))
+        SceneManager::OnReplacing().Add(&RetainOnlyReplacing);
+});
 const ShutdownHook reset([] {
     EvictAll();
     caches.clear();
@@ -51,10 +61,6 @@ void RetainOnly(std::string_view sceneName) {
     if (sceneName.empty()) return;
     lastSceneName = sceneName;
     EvictExcept(lastSceneName);
-}
-
-const std::string& RetainedScene() {
-    return lastSceneName;
 }
 
 void EvictAll() {

@@ -1,5 +1,6 @@
-/// Tells every level cache which level's entries to keep: when a level starts to build, and when the system is short
-/// of memory. When the engine stops, all caches are emptied and the registrations are forgotten.
+/// Tells every level cache which level's entries to keep: when a scene is about to be built in place of another, when a
+/// level starts to build, and when the system is short of memory. When the engine stops, all caches are emptied and the
+/// registrations are forgotten.
 #pragma once
 
 #include <functional>
@@ -16,8 +17,6 @@ void Register(std::string_view name, EvictExceptCallback evictExcept);
 
 /// Evicts the entries of all other scenes; an empty name does nothing. A cache that throws is logged and passed over.
 void RetainOnly(std::string_view sceneName);
-/// The scene named by the last `RetainOnly`; empty before the first.
-const std::string& RetainedScene();
 void EvictAll();
 
 /// Has `OnLowMemory` answer the application's notice. Runs at start-up; further calls do nothing.

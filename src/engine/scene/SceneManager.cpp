@@ -83,6 +83,11 @@ void SceneManager::Load(std::string name, const Builder& build) {
     Activate(Build(std::move(name), -1, build));
 }
 
+Event<const std::string&>& SceneManager::OnReplacing() {
+    static Event<const std::string&> replacing;
+    return replacing;
+}
+
 void SceneManager::KeepAcrossLoads(SceneObject& object) {
     if (SceneObject* parent = object.ParentObject()) {
         KeepAcrossLoads(*parent);
@@ -145,12 +150,13 @@ void SceneManager::AdvanceLoads() {
         // memory together: what the old one held goes back to the system, as the new one would fill little of it in
         // place. A held one is built beside the scene that goes on playing.
         const bool replacesAtOnce = next.status->allowSceneActivation;
+        const ListedScene& listed = Listed(next.buildIndex);
         if (replacesAtOnce) {
             Unload(*scenes.active);
+            OnReplacing().Raise(listed.name);
             ObjectTable::Collect();
             Process::ReturnFreeMemory();
         }
-        const ListedScene& listed = Listed(next.buildIndex);
         next.built = Build(listed.name, next.buildIndex, listed.build);
         next.status->progress = SceneLoad::kReady;
         if (!replacesAtOnce) return;

@@ -111,18 +111,21 @@ Routine GameManager::StartUp() {
     OfferRateDialog();
     gameCamera->Initialize();
     co_await level->WaitForReady(kLevelReadyTimeout);
+    // The terrain is built: the programs that generated it go, and the memory that it worked in, before the shadows
+    // are baked and play's programs compiled.
+    if (isNewLevel && drawnWith) {
+        drawnWith->EndBuild();
+        drawnWith->ReleaseOtherPrograms();
+    }
+    if (isNewLevel) Process::ReturnFreeMemory();
     co_await BakeShadows();
 
     PlacePersistentBestFlagPole();
     SpawnBirds();
     AddCar();
-    if (isNewLevel && drawnWith) {
-        drawnWith->EndBuild();
-        drawnWith->WarmUpNow();
-    }
+    if (isNewLevel && drawnWith) drawnWith->WarmUpNow();
     WarmUpScene();
-    // What the build alone needed, such as the programs that generated the terrain and baked the shadows, and the
-    // memory that it worked in.
+    // What else the build alone drew with, and the memory that the bake and the warm-up worked in.
     if (isNewLevel && drawnWith) drawnWith->ReleaseOtherPrograms();
     if (isNewLevel) Process::ReturnFreeMemory();
     prevDistanceTravelled = std::numeric_limits<float>::lowest();

@@ -2,6 +2,7 @@
 
 #include "dorvan/cache/LevelCacheRegistry.h"
 #include "dorvan/terrain/GPUTerrainGenerator.h"
+#include "engine/core/Hooks.h"
 #include "engine/gfx/PropertyBlock.h"
 #include "game/app/ApplicationManager.h"
 #include "game/slingshot/RopeVisual.h"
@@ -11,13 +12,20 @@
 #include "track/TrackTerrainLine.h"
 
 namespace vantrel {
+namespace {
+
+/// The scene of the level that started last, which a retry shares.
+std::string startedLevel;
+const ShutdownHook forgetStartedLevel([] { startedLevel.clear(); });
+
+}  // namespace
 
 float Level::StartDistance() const {
     return slingshot->transform().Position().z;
 }
 
 bool Level::ReleaseOtherLevels() const {
-    const bool another = Dorvan::LevelCacheRegistry::RetainedScene() != object().SceneName();
+    const bool another = std::exchange(startedLevel, object().SceneName()) != object().SceneName();
     Dorvan::LevelCacheRegistry::RetainOnly(object().SceneName());
     return another;
 }

@@ -4,6 +4,7 @@
 #include "dorvan/cache/LevelCache.h"
 #include "dorvan/cache/SettingsHash.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/SceneManager.h"
 #include "support/EngineTest.h"
 
 namespace vantrel::Dorvan {
@@ -112,6 +113,21 @@ TEST_F(LevelCacheTest, LowMemoryKeepsOnlyTheLevelBuiltLast) {
     EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("inactive levels")));
     EXPECT_TRUE(current);
     EXPECT_FALSE(other);
+}
+
+TEST_F(LevelCacheTest, ALevelBuiltInPlaceOfAnotherFindsTheOthersEntriesGoneAndItsOwnKept) {
+    const Handle<Object> other = StoreNew("A::x");
+    const Handle<Object> own = StoreNew("B::x");
+    bool otherAtBuild = true;
+    bool ownAtBuild = false;
+    SceneManager::LoadAsync(SceneManager::Register("B", [&] {
+        otherAtBuild = bool(other);
+        ownAtBuild = bool(own);
+    }));
+    Step();
+    EXPECT_FALSE(otherAtBuild);
+    EXPECT_TRUE(ownAtBuild);
+    EXPECT_TRUE(own);
 }
 
 TEST_F(LevelCacheTest, ALevelsAssetsAreBuiltOnceAndGoWithWhatTheyMadeWhenAnotherLevelStarts) {

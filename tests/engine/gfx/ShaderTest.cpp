@@ -307,7 +307,7 @@ TEST_F(ShaderTest, TracedPipelineStatesSurviveAFileAndAreDrawnByTheWarmUp) {
     ASSERT_TRUE(traced->BeginTrace());
     EXPECT_FALSE(loaded->BeginTrace());
     AddCamera();
-    AddQuad(Unlit(kRed, "Standard/Lit"))->SharedMaterial()->EnableKeyword("_EMISSION");
+    AddQuad(Unlit(kRed, "Standard/Lit"))->SharedMaterial()->EnableKeyword("_TEXTURE");
     Step();
     traced->EndTrace();
     EXPECT_EQ(traced->States().size(), 2U);
@@ -326,7 +326,7 @@ TEST_F(ShaderTest, TracedPipelineStatesSurviveAFileAndAreDrawnByTheWarmUp) {
 
 TEST_F(ShaderTest, ReleasingKeepsWhatTheStatesOrTheLiveMaterialsDrawWithAndFreesTheRest) {
     const auto states = Create<PipelineStateCollection>();
-    states->Deserialize("\"Standard/Lit\" 0 0 RGBA8 24 _EMISSION\n");
+    states->Deserialize("\"Standard/Lit\" 0 0 RGBA8 24 _TEXTURE\n");
     AddCamera();
     const std::array<Handle<MeshRenderer>, 4> quads = {
         AddQuad(Unlit(kRed, "Standard/Lit"), {-2, 0, 0}), AddQuad(Unlit(kGreen, "Standard/UnlitTransparent")),
@@ -346,7 +346,7 @@ TEST_F(ShaderTest, ReleasingKeepsWhatTheStatesOrTheLiveMaterialsDrawWithAndFrees
     states->ReleaseOtherPrograms();
     EXPECT_EQ(compiled("Standard/Unlit"), unlit) << "a live material draws with it";
     EXPECT_EQ(compiled("Standard/UnlitTransparent"), 0U);
-    EXPECT_GT(compiled("Standard/Lit"), 0U) << "recorded with _EMISSION";
+    EXPECT_GT(compiled("Standard/Lit"), 0U) << "recorded with _TEXTURE";
     EXPECT_LT(compiled("Standard/Lit"), lit) << "a live material drew with _POP, and does no longer";
 
     AddQuad(Unlit(kGreen, "Standard/UnlitTransparent"));
