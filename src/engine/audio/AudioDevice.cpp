@@ -24,7 +24,7 @@ public:
     explicit Buffer(const std::shared_ptr<const Waveform>& waveform) : waveform(waveform) {
         const std::span samples = waveform->samples;
         alGenBuffers(1, &name);
-        alBufferData(name, AL_FORMAT_MONO_FLOAT32, samples.data(), static_cast<ALsizei>(samples.size_bytes()),
+        alBufferData(name, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size_bytes()),
                      waveform->sampleRate);
     }
     Buffer(const Buffer&) = delete;
@@ -41,7 +41,7 @@ public:
         alGenSources(1, &name);
         alSourcei(name, AL_BUFFER, static_cast<ALint>(buffer.name));
         alSourcei(name, AL_SOURCE_RELATIVE, AL_TRUE);
-        alSourcef(name, AL_MAX_GAIN, VoiceState::kMaxGain);
+        alSourcef(name, AL_MAX_GAIN, VoiceState::kMaxGain * waveform->scale);
         alSourcef(name, AL_SEC_OFFSET, state.position);
         Follow(state);
         alSourcePlay(name);
@@ -51,7 +51,7 @@ public:
     ~Voice() { alDeleteSources(1, &name); }
 
     void Follow(const VoiceState& state) {
-        alSourcef(name, AL_GAIN, state.gain);
+        alSourcef(name, AL_GAIN, state.gain * waveform->scale);
         alSourcef(name, AL_PITCH, state.pitch);
         alSourcei(name, AL_LOOPING, state.loop);
         // OpenAL's listener looks along -z.

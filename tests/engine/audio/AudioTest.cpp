@@ -5,12 +5,12 @@
 namespace vantrel {
 namespace {
 
-Handle<AudioClip> SineClip(float hertz, float seconds) {
-    return Resources::Shared<AudioClip>(fmt::format("sine {} {}", hertz, seconds), [=] {
+Handle<AudioClip> SineClip(float hertz, float seconds, float amplitude = 0.1f) {
+    return Resources::Shared<AudioClip>(fmt::format("sine {} {} {}", hertz, seconds, amplitude), [=] {
         constexpr int kRate = 22050;
         std::vector<float> samples(static_cast<size_t>(seconds * kRate));
         for (size_t i = 0; i < samples.size(); ++i) {
-            samples[i] = 0.1f * std::sin(2 * kPi * hertz * static_cast<float>(i) / kRate);
+            samples[i] = amplitude * std::sin(2 * kPi * hertz * static_cast<float>(i) / kRate);
         }
         return Create<AudioClip>("sine", std::move(samples), kRate);
     });
@@ -52,7 +52,7 @@ TEST_F(LoopbackTest, PitchVolumeAndMixerAreHeard) {
     const Handle<AudioSource> source = SpawnTone();
     const Heard plain = Hear();
     EXPECT_NEAR(plain.hertz, 440, 5);
-    EXPECT_GT(plain.level.x, 0.03f);
+    EXPECT_NEAR(plain.level.x, 0.042f, 0.002f) << "a tenth of full scale, panned to the middle";
     EXPECT_NEAR(plain.level.x, plain.level.y, 1e-3f);
 
     source->pitch = 1.5f;
@@ -66,6 +66,14 @@ TEST_F(LoopbackTest, PitchVolumeAndMixerAreHeard) {
     EXPECT_NEAR(Hear().level.x / raised.level.x, 0.1f, 0.005f);
     source->output->SetFloat("masterVolume", -80);
     EXPECT_LT(Hear().level.x, 1e-6f);
+}
+
+TEST_F(LoopbackTest, AClipMeantToBePlayedQuietlyMayGoBeyondFullScale) {
+    const Handle<AudioSource> source = SpawnTone();
+    source->clip = SineClip(440, 1, 4);
+    source->volume = 0.025f;
+    source->Play();
+    EXPECT_NEAR(Hear().level.x, 0.042f, 0.002f) << "as loud as a tenth of full scale at full volume";
 }
 
 TEST_F(LoopbackTest, ASpatialSourceIsHeardFromItsSideAndFadesWithDistance) {
