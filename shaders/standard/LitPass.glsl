@@ -49,7 +49,7 @@ void main() {
 #ifdef FADE
     if (albedo.a < 0.02) discard;
 #endif
-    // Black unless a material that enables _EMISSION sets it: adding it always spares every variant a twin program.
+    // Black unless a glowing material sets it: adding it always, not under a keyword, spares each variant a twin.
     vec3 emission = albedo.rgb * _Glow + _FlashAmount + _EmissionColor;
     vec3 color = ShadeSurface(albedo.rgb, worldPosition, normalize(worldNormal), _Glossiness, emission);
 #ifdef TRANSPARENT
