@@ -88,21 +88,26 @@ void RenderTexture::ReleaseDepthBuffer() {
 
 Bitmap RenderTexture::ReadPixels(int face) {
     if (Gl::IsDepth(desc.format)) throw std::invalid_argument("A depth texture can only be read by a shader.");
-    glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer(face));
+    glBindFramebuffer(GL_FRAMEBUFFER, ColourFramebuffer(face));
     return Gl::ReadPixels(desc.width, desc.height, desc.format);
 }
 
 unsigned RenderTexture::Framebuffer(int face) {
+    const unsigned colour = ColourFramebuffer(face);
+    if (!Gl::IsDepth(desc.format) && desc.depthBits > 0 && !depthBuffer) {
+        glBindFramebuffer(GL_FRAMEBUFFER, colour);
+        AttachDepthBuffer();
+        glDepthMask(GL_TRUE);  // the next draw applies its own state
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    return colour;
+}
+
+unsigned RenderTexture::ColourFramebuffer(int face) {
     Prepare();
-    const bool lacksDepth = !Gl::IsDepth(desc.format) && desc.depthBits > 0 && !depthBuffer;
-    if ((desc.cube && face != attachedFace) || lacksDepth) {
+    if (desc.cube && face != attachedFace) {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Get());
-        if (desc.cube && face != attachedFace) AttachTexture(face);
-        if (lacksDepth) {
-            AttachDepthBuffer();
-            glDepthMask(GL_TRUE);  // the next draw applies its own state
-            glClear(GL_DEPTH_BUFFER_BIT);
-        }
+        AttachTexture(face);
     }
     return framebuffer.Get();
 }

@@ -40,8 +40,9 @@ public:
     void Release();
     /// Frees the depth buffer beside the colour, which only drawing needs; the next draw into it clears a new one.
     void ReleaseDepthBuffer();
+    bool HasDepthBuffer() const { return static_cast<bool>(depthBuffer); }
 
-    /// Waits for the GPU and returns the pixels of a colour format, or of one face of a cube.
+    /// Waits for the GPU and returns the pixels of a colour format, or of one face of a cube. Needs no depth buffer.
     Bitmap ReadPixels(int face = 0);
 
     /// The framebuffer that draws into `face`. For the graphics layer only; throws when it cannot be allocated.
@@ -51,6 +52,8 @@ private:
     void Prepare() override;
     void AttachTexture(int face);
     void AttachDepthBuffer();
+    /// The framebuffer with `face` attached, and a depth buffer only if it still has one: enough to read from.
+    unsigned ColourFramebuffer(int face);
 
     RenderTextureDesc desc;
     GlName depthBuffer;

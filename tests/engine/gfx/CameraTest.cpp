@@ -235,6 +235,8 @@ TEST_F(CameraTest, ATargetThatLetGoOfItsDepthBufferGetsANewOneForItsNextDraw) {
         camera->Render();
         EXPECT_THAT(target->ReadPixels().GetPixel(8, 8), IsColor(kBlue)) << draw;
         target->ReleaseDepthBuffer();
+        EXPECT_THAT(target->ReadPixels().GetPixel(8, 8), IsColor(kBlue)) << draw;
+        EXPECT_FALSE(target->HasDepthBuffer()) << "reading needs none";
     }
 }
 
