@@ -40,9 +40,9 @@ void AddShadowMaps(LevelScene& scene) {
     StaticShadowMap& baked = *scene.staticShadows;
     baked.autoBakeOnStart = false;
     baked.worldSize = 220;
-    // A fifth of a metre a texel: as crisp as the filtered shadows of this scenery look at twice as many texels a
-    // side, and a quarter of the memory, which every tile of a level takes while it is played.
-    baked.mapResolution = 1024;
+    // Under a third of a metre a texel: the filtered shadows of this scenery look no different at 1024 texels a side,
+    // or at 2048, and every tile of a level takes its memory while the level is played.
+    baked.mapResolution = 768;
     baked.fadeRange = 35;
     baked.bias = 0.0006f;
     baked.tileOverlap = 0.5f;
