@@ -1,5 +1,6 @@
 #include "engine/gfx/Bitmap.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -36,11 +37,30 @@ Bitmap::Bitmap(int width, int height, TextureFormat format, const Color& fill)
     if (width < 0 || height < 0 || format == TextureFormat::Depth || format == TextureFormat::Shadowmap) {
         throw std::invalid_argument("A bitmap needs a colour format and a size that is not negative.");
     }
-    bytes.resize(Offset(0, height));
+    bytes = std::make_shared<std::vector<std::byte>>(Offset(0, height));
     if (fill == kClear) return;
     SetPixel(0, 0, fill);
+    std::vector<std::byte>& all = *bytes;
     const size_t pixelSize = PixelSize(format);
-    for (size_t i = pixelSize; i < bytes.size(); ++i) bytes[i] = bytes[i - pixelSize];
+    for (size_t i = pixelSize; i < all.size(); ++i) all[i] = all[i - pixelSize];
+}
+
+std::span<std::byte> Bitmap::Bytes() {
+    Unshare();
+    return bytes ? std::span<std::byte>(*bytes) : std::span<std::byte>();
+}
+
+std::span<const std::byte> Bitmap::Bytes() const {
+    return bytes ? std::span<const std::byte>(*bytes) : std::span<const std::byte>();
+}
+
+void Bitmap::Unshare() {
+    if (bytes && bytes.use_count() > 1) bytes = std::make_shared<std::vector<std::byte>>(*bytes);
+}
+
+bool Bitmap::operator==(const Bitmap& other) const {
+    return width == other.width && height == other.height && format == other.format &&
+           std::ranges::equal(Bytes(), other.Bytes());
 }
 
 size_t Bitmap::Offset(int x, int y) const {
@@ -48,8 +68,8 @@ size_t Bitmap::Offset(int x, int y) const {
 }
 
 Color Bitmap::GetPixel(int x, int y, WrapMode wrap) const {
-    if (bytes.empty()) return kClear;
-    const std::byte* pixel = &bytes[Offset(Wrap(x, width, wrap), Wrap(y, height, wrap))];
+    if (Bytes().empty()) return kClear;
+    const std::byte* pixel = &Bytes()[Offset(Wrap(x, width, wrap), Wrap(y, height, wrap))];
     std::array<float, 4> value = {0, 0, 0, 1};
     if (IsFloat(format)) {
         std::memcpy(value.data(), pixel, PixelSize(format));
@@ -60,7 +80,7 @@ Color Bitmap::GetPixel(int x, int y, WrapMode wrap) const {
 }
 
 Color Bitmap::GetPixelBilinear(float u, float v, WrapMode wrap) const {
-    if (bytes.empty()) return kClear;
+    if (Bytes().empty()) return kClear;
     const float x = u * static_cast<float>(width) - 0.5f;
     const float y = v * static_cast<float>(height) - 0.5f;
     const int64_t left = FloorToInt(x);
@@ -75,11 +95,12 @@ Color Bitmap::GetPixelBilinear(float u, float v, WrapMode wrap) const {
 
 void Bitmap::SetPixel(int x, int y, const Color& color) {
     if (x < 0 || y < 0 || x >= width || y >= height) return;
+    std::byte* pixel = &Bytes()[Offset(x, y)];
     if (IsFloat(format)) {
-        std::memcpy(&bytes[Offset(x, y)], &color, PixelSize(format));
+        std::memcpy(pixel, &color, PixelSize(format));
     } else {
         const Color32 rounded(color);
-        std::memcpy(&bytes[Offset(x, y)], &rounded, PixelSize(format));
+        std::memcpy(pixel, &rounded, PixelSize(format));
     }
 }
 
@@ -93,14 +114,14 @@ Bitmap Bitmap::Converted(TextureFormat newFormat) const {
 }
 
 std::string Bitmap::EncodePng() const {
-    if (bytes.empty()) throw std::invalid_argument("An empty bitmap cannot be encoded.");
+    if (Bytes().empty()) throw std::invalid_argument("An empty bitmap cannot be encoded.");
     if (IsFloat(format)) return Converted(Channels(format) == 1 ? TextureFormat::R8 : TextureFormat::RGBA8).EncodePng();
     const auto append = [](void* file, void* data, int size) {
         static_cast<std::string*>(file)->append(static_cast<const char*>(data), static_cast<size_t>(size));
     };
     std::string png;
     const int upwards = -width * Channels(format);
-    if (!stbi_write_png_to_func(append, &png, width, height, Channels(format), &bytes[Offset(0, height - 1)],
+    if (!stbi_write_png_to_func(append, &png, width, height, Channels(format), &Bytes()[Offset(0, height - 1)],
                                 upwards)) {
         throw std::runtime_error("The bitmap could not be encoded.");
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -33,23 +34,25 @@ public:
     /// Ignored outside the bitmap. 8-bit formats clamp and round.
     void SetPixel(int x, int y, const Color& color);
 
-    /// The rows from the bottom up, tightly packed.
-    std::span<std::byte> Bytes() { return bytes; }
-    std::span<const std::byte> Bytes() const { return bytes; }
+    /// The rows from the bottom up, tightly packed. Copies share their bytes until one of them changes its own.
+    std::span<std::byte> Bytes();
+    std::span<const std::byte> Bytes() const;
 
     Bitmap Converted(TextureFormat newFormat) const;
     /// The bytes of an 8-bit PNG file with the format's channels; the top row comes first in it.
     std::string EncodePng() const;
 
-    bool operator==(const Bitmap&) const = default;
+    bool operator==(const Bitmap& other) const;
 
 private:
     size_t Offset(int x, int y) const;
+    /// Gives this copy bytes of its own before they change.
+    void Unshare();
 
     int width = 0;
     int height = 0;
     TextureFormat format = TextureFormat::RGBA8;
-    std::vector<std::byte> bytes;
+    std::shared_ptr<std::vector<std::byte>> bytes;
 };
 
 }  // namespace vantrel

@@ -1,6 +1,7 @@
 #include "engine/gfx/Texture.h"
 
 #include <bit>
+#include <utility>
 
 #include "engine/core/Resources.h"
 #include "engine/gfx/Gl.h"
@@ -89,7 +90,7 @@ Bitmap& Texture2D::EditPixels() {
 }
 
 void Texture2D::Prepare() {
-    if (!std::exchange(stale, false) || pixels.Bytes().empty()) return;
+    if (!std::exchange(stale, false) || std::as_const(pixels).Bytes().empty()) return;
     Allocate(Gl::LayoutOf(Format()).internalFormat, mipmaps);
     Upload(pixels, 0);
     if (readable) return;

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <stb/stb_image.h>
 
 #include "support/GraphicsTest.h"
@@ -61,6 +63,19 @@ TEST(BitmapTest, SamplesBetweenTexelCentresAndWraps) {
     EXPECT_EQ(ramp.GetPixel(2, 0, WrapMode::Mirror).r, 8);
     EXPECT_EQ(ramp.GetPixel(-4, 0, WrapMode::Mirror).r, 0);
     EXPECT_EQ(ramp.GetPixel(-4, 0, WrapMode::MirrorOnce).r, 8);
+}
+
+TEST(BitmapTest, ACopySharesThePixelsUntilEitherChanges) {
+    const Bitmap original(2, 2, TextureFormat::RFloat, {1, 0, 0});
+    Bitmap copy = original;
+    EXPECT_EQ(std::as_const(copy).Bytes().data(), original.Bytes().data());
+    copy.SetPixel(0, 0, {2, 0, 0});
+    EXPECT_EQ(original.GetPixel(0, 0).r, 1);
+    EXPECT_NE(copy, original);
+    Bitmap third = copy;
+    third.Bytes()[0] = std::byte{0};
+    EXPECT_EQ(copy.GetPixel(0, 0).r, 2);
+    EXPECT_EQ(Bitmap(copy), copy);
 }
 
 TEST(BitmapTest, APngStoresTheTopRowFirst) {
