@@ -46,7 +46,10 @@ float Font::Kerning(char32_t left, char32_t right) {
 Handle<Texture> Font::Atlas() {
     const auto atlas = Resources::Shared<Texture2D>("UI/FontAtlas", [this] {
         texelsChanged = false;
-        return Create<Texture2D>(texels, "Font atlas");
+        // The font keeps the texels; the texture shares them only until they are on the GPU.
+        Handle<Texture2D> texture = Create<Texture2D>(texels, "Font atlas");
+        texture->readable = false;
+        return texture;
     });
     if (std::exchange(texelsChanged, false)) atlas->EditPixels() = texels;
     return atlas;
