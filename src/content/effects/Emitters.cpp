@@ -32,10 +32,11 @@ Handle<Mesh> Lump(int subdivisions) {
     });
 }
 
-Handle<Material> FigureMaterial(std::string_view keyword, float whiteCore) {
-    return Resources::Shared<Material>(fmt::format("Effects/Figure{} {}", keyword, whiteCore), [=] {
+/// `shape` names the figure's property that turns the disc into another, or none.
+Handle<Material> FigureMaterial(std::string_view shape, float whiteCore) {
+    return Resources::Shared<Material>(fmt::format("Effects/Figure{} {}", shape, whiteCore), [=] {
         Handle<Material> material = Create<Material>("Particles/Figure");
-        if (!keyword.empty()) material->EnableKeyword(keyword);
+        if (!shape.empty()) material->SetFloat(shape, 1);
         material->SetFloat("_WhiteCore", whiteCore);
         return material;
     });
@@ -108,7 +109,7 @@ ParticleSystem& AddStreaks(const Handle<SceneObject>& parent, std::string name, 
 }
 
 ParticleSystem& AddStars(const Handle<SceneObject>& parent, std::string name) {
-    ParticleSystem& stars = AddLights(parent, std::move(name), FigureMaterial("_STAR", 0.9f));
+    ParticleSystem& stars = AddLights(parent, std::move(name), FigureMaterial("_Star", 0.9f));
     stars.startRotation = {-20, 20};
     stars.startSpin = {-120, 120};
     stars.sizeOverLife = Curve::Smooth({{0, 0.2f}, {0.12f, 1}, {0.4f, 0.65f}, {0.6f, 0.9f}, {1, 0}});
@@ -116,13 +117,13 @@ ParticleSystem& AddStars(const Handle<SceneObject>& parent, std::string name) {
 }
 
 ParticleSystem& AddGlows(const Handle<SceneObject>& parent, std::string name) {
-    ParticleSystem& glows = AddLights(parent, std::move(name), FigureMaterial("_GLOW", 1));
+    ParticleSystem& glows = AddLights(parent, std::move(name), FigureMaterial("_Glow", 1));
     glows.colorOverLife = FadeOut(0.15f);
     return glows;
 }
 
 ParticleSystem& AddRings(const Handle<SceneObject>& parent, std::string name) {
-    ParticleSystem& rings = AddLights(parent, std::move(name), FigureMaterial("_RING", 0));
+    ParticleSystem& rings = AddLights(parent, std::move(name), FigureMaterial("_Ring", 0));
     rings.sizeOverLife = {{{0, 0.1f, 0, 2.5f}, {1, 1}}};
     rings.colorOverLife = FadeOut(0.25f);
     return rings;
