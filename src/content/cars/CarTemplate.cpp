@@ -269,7 +269,9 @@ Handle<Sprite> CardPicture(const CarDesign& design) {
                         design.tiers.back().wheels);
     }
     Bitmap picture = DrawPortrait(model, Euler(-16, 0, 0) * Euler(0, 122, 0), kPortraitSize, Color::Hex(kInk));
-    return Create<Sprite>(Create<Texture2D>(std::move(picture), design.name, true));
+    const Handle<Texture2D> texture = Create<Texture2D>(std::move(picture), design.name, true);
+    texture->readable = false;
+    return Create<Sprite>(texture);
 }
 
 Handle<Car> BuildCar(const CarDesign& design, const Handling& handling) {
