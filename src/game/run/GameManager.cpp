@@ -39,6 +39,15 @@ bool startupReady = false;
 
 const StartupHook resetStartupReady([] { startupReady = false; });
 
+/// A level's build takes and frees much memory from one frame to the next, in which later frames seldom find what
+/// earlier ones freed; so that the freed pages do not add up, they go back to the system each frame until it is done.
+Routine ReturnFreeMemoryUntilStarted() {
+    while (!startupReady) {
+        Process::ReturnFreeMemory();
+        co_await NextFrame();
+    }
+}
+
 void OfferRateDialog() {
     PlayerData& player = ApplicationManager::playerData();
     if (player.hasShownRateBox || player.levelIndex != kRateDialogLevelIndex) return;
@@ -95,6 +104,7 @@ Routine GameManager::StartUp() {
     ReportProgression(ProgressionStatus::Start);
     gameUIManager->EnsureLoadingTransitionShown();
     const bool isNewLevel = level->ReleaseOtherLevels();
+    if (isNewLevel) StartRoutine(ReturnFreeMemoryUntilStarted());
     co_await NextFrame();
     // The level left behind is gone now. The programs that only it drew with go too, and the memory that it held goes
     // back to the system: it lies in holes that this level's build would not fill in place. A retry finds all as its
@@ -107,17 +117,17 @@ Routine GameManager::StartUp() {
     }
 
     level->Initialize();
-    gameUIManager->Init();
-    OfferRateDialog();
-    gameCamera->Initialize();
-    co_await level->WaitForReady(kLevelReadyTimeout);
-    // The terrain is built: the programs that generated it go, and the memory that it worked in, before the shadows
-    // are baked and play's programs compiled.
+    // The terrain is generated: the programs that did it go, and the memory that it worked in, before the level is
+    // first drawn, its shadows baked and play's programs compiled.
     if (isNewLevel && drawnWith) {
         drawnWith->EndBuild();
         drawnWith->ReleaseOtherPrograms();
     }
     if (isNewLevel) Process::ReturnFreeMemory();
+    gameUIManager->Init();
+    OfferRateDialog();
+    gameCamera->Initialize();
+    co_await level->WaitForReady(kLevelReadyTimeout);
     co_await BakeShadows();
 
     PlacePersistentBestFlagPole();
