@@ -1,5 +1,8 @@
 #include "engine/gfx/Gl.h"
 
+#include <algorithm>
+#include <bit>
+
 #include <GLES2/gl2ext.h>
 #include <SDL_video.h>
 
@@ -87,6 +90,14 @@ bool Gl::HasExtension(std::string_view name) {
 void Gl::Fill(const GlName& buffer, std::span<const std::byte> bytes, GLenum usage) {
     glBindBuffer(GL_COPY_WRITE_BUFFER, buffer.Get());
     glBufferData(GL_COPY_WRITE_BUFFER, std::ssize(bytes), bytes.data(), usage);
+}
+
+void Gl::Stream(const GlName& buffer, std::span<const std::byte> bytes) {
+    constexpr size_t kSmallest = 256;
+    glBindBuffer(GL_COPY_WRITE_BUFFER, buffer.Get());
+    glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(std::bit_ceil(std::max(bytes.size(), kSmallest))),
+                 nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_COPY_WRITE_BUFFER, 0, std::ssize(bytes), bytes.data());
 }
 
 void Gl::PointAttribute(GLuint attribute, int floats, size_t stride, size_t offset) {

@@ -47,6 +47,9 @@ inline const void* Offset(size_t bytes) {
 
 /// Gives a buffer new storage with this content.
 void Fill(const GlName& buffer, std::span<const std::byte> bytes, GLenum usage);
+/// Fills a buffer that is filled anew for each draw. Each fill takes new storage, which the driver allocates; taking it
+/// in powers of two lets those allocations reuse each other's memory instead of scattering sizes across the heap.
+void Stream(const GlName& buffer, std::span<const std::byte> bytes);
 /// Feeds an attribute of the bound vertex array with floats from the bound array buffer.
 void PointAttribute(GLuint attribute, int floats, size_t stride, size_t offset);
 /// Feeds an attribute of the bound vertex array with unsigned 32-bit words, unconverted, from the bound array buffer.

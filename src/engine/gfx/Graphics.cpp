@@ -22,7 +22,7 @@ public:
     explicit InstanceStream(const DrawCall& call) {
         if (!call.instanceMatrices.empty()) {
             const GlName& buffer = DrawContext::Current().instanceMatrices;
-            Gl::Fill(buffer, std::as_bytes(std::span(call.instanceMatrices)), GL_STREAM_DRAW);
+            Gl::Stream(buffer, std::as_bytes(std::span(call.instanceMatrices)));
             glBindBuffer(GL_ARRAY_BUFFER, buffer.Get());
             for (; attributes < 4; ++attributes) {
                 Gl::PointAttribute(Gl::kInstanceMatrix + attributes, 4, sizeof(Mat4), attributes * sizeof(Vec4));
@@ -171,13 +171,13 @@ void DrawGeometry(const GeometryDraw& draw) {
         return;
 
     glBindVertexArray(context.streamVertexArray.Get());
-    Gl::Fill(context.streamVertices, std::as_bytes(draw.vertices), GL_STREAM_DRAW);
+    Gl::Stream(context.streamVertices, std::as_bytes(draw.vertices));
     const GLenum mode = draw.topology == Topology::Lines ? GL_LINES : GL_TRIANGLES;
     const size_t corners = draw.indices.empty() ? draw.vertices.size() : draw.indices.size();
     if (draw.indices.empty()) {
         glDrawArrays(mode, 0, static_cast<GLsizei>(corners));
     } else {
-        Gl::Fill(context.streamIndices, std::as_bytes(draw.indices), GL_STREAM_DRAW);
+        Gl::Stream(context.streamIndices, std::as_bytes(draw.indices));
         glDrawElements(mode, static_cast<GLsizei>(corners), GL_UNSIGNED_INT, nullptr);
     }
     CountDraw(mode == GL_TRIANGLES ? corners : 0);
