@@ -106,9 +106,8 @@ Routine GameManager::StartUp() {
     const bool isNewLevel = level->ReleaseOtherLevels();
     if (isNewLevel) StartRoutine(ReturnFreeMemoryUntilStarted());
     co_await NextFrame();
-    // The level left behind is gone now. The programs that only it drew with go too, and the memory that it held goes
-    // back to the system: it lies in holes that this level's build would not fill in place. A retry finds all as its
-    // level left it.
+    // The level left behind is gone now, its cache entries with it. The programs that only it drew with go too, and
+    // the memory that they held goes back to the system. A retry finds all as its level left it.
     const LevelData* levelData = ApplicationManager::Instance()->levelSequenceData->GetLevelData(object().SceneName());
     const Handle<PipelineStateCollection> drawnWith = levelData ? levelData->pipelineStates : nullptr;
     if (isNewLevel) {
