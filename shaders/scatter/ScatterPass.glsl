@@ -6,7 +6,7 @@
 @float _Glossiness 0
 @float _CullDistance 0
 @float _SinkDepth 0
-@keywords _SHINY _STATIC_SHADOW_RECEIVER_SECONDARY
+@keywords _STATIC_SHADOW_RECEIVER_SECONDARY
 
 @pass Forward
 #include "include/Surface.glsl"
@@ -34,10 +34,8 @@ void main() {
 uniform float _Glow;
 uniform float _Glossiness;
 
+// Matt scenery has a glossiness and a glow of 0, and looks the same: one program serves both, at the price of the
+// highlight's few operations on every pixel.
 void main() {
-#ifdef _SHINY
     outColor = OpaqueOutput(ShadeSurface(albedo, worldPosition, normalize(worldNormal), _Glossiness, albedo * _Glow));
-#else
-    outColor = OpaqueOutput(ShadeSurface(albedo, worldPosition, normalize(worldNormal)));
-#endif
 }

@@ -2,32 +2,14 @@
 #include <cstdlib>
 #include <fstream>
 
-#include <malloc.h>
-
 #include "e2e/GameTest.h"
 #include "rendering/scenery/Bird.h"
 #include "support/FullDisk.h"
-
-#ifdef __SANITIZE_ADDRESS__
-// The address sanitizer's runtime, whose heap is none of the C library's. g++ ships no header that declares it.
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#endif
+#include "support/HeapInUse.h"
 
 namespace vantrel {
 namespace {
 
-/// What the program has allocated and not yet freed, the software renderer's textures and buffers among it, bytes.
-/// Unlike the resident size, it does not depend on when the allocator hands pages back.
-size_t HeapInUse() {
-#ifdef __SANITIZE_ADDRESS__
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    const struct mallinfo2 heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
-#endif
-}
-
-constexpr double kMegabytes = 1 << 20;
 /// What a long session may add to the heap: caches that fill up on demand, and the allocator's own slack.
 constexpr double kAllowedGrowthMegabytes = 10;
 

@@ -44,7 +44,6 @@ Handle<Material> MaterialFor(const SceneryLook& look, float modelHeight) {
         material->SetFloat("_SinkDepth", sinkDepth);
         material->SetFloat("_Glow", look.glow);
         material->SetFloat("_Glossiness", look.gloss);
-        material->SetKeyword("_SHINY", look.glow > 0 || look.gloss > 0);
         return material;
     });
 }

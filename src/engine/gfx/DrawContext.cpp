@@ -6,6 +6,7 @@
 #include "engine/gfx/GlProgram.h"
 #include "engine/gfx/PipelineStateCollection.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/SceneManager.h"
 
 namespace vantrel {
 namespace {
@@ -24,6 +25,58 @@ constexpr int64_t kTrianglesPerFlush = 5000;
 
 DrawContext* current = nullptr;
 
+/// The old scene's textures and buffers are deleted by then, and the new scene has yet to take memory.
+void ReleaseDriverHoldsOnVacating() {
+    if (current) current->ReleaseDriverHolds();
+}
+
+// A driver applies only the kinds of binding that a program reads, so these read one of each, behind a branch that is
+// never taken. Every binding is empty by then, and the driver lets go of everything that it held for other programs.
+constexpr const char* kIdleKernel = R"(#version 310 es
+layout(local_size_x = 1) in;
+uniform int never;
+uniform sampler2D sampled;
+layout(r32f, binding = 0) writeonly uniform highp image2D written;
+layout(std430, binding = 0) buffer Stored { float stored; };
+void main() {
+    if (never != 0) {
+        stored = texture(sampled, vec2(0.0)).r;
+        imageStore(written, ivec2(0), vec4(stored));
+    }
+})";
+constexpr const char* kIdleVertices = R"(#version 310 es
+uniform int never;
+uniform highp sampler2D sampled;
+void main() { gl_Position = never != 0 ? texture(sampled, vec2(0.0)) : vec4(0.0, 0.0, 0.0, 1.0); })";
+constexpr const char* kIdlePixels = R"(#version 310 es
+precision mediump float;
+uniform sampler2D sampledByPixels;
+out vec4 color;
+void main() { color = texture(sampledByPixels, vec2(0.0)); })";
+
+GlName LinkIdleProgram(std::initializer_list<std::pair<GLenum, const char*>> stages) {
+    GlName program(GlName::Kind::Program, glCreateProgram());
+    std::vector<GlName> shaders;
+    for (const auto& [stage, text] : stages) {
+        GlName& shader = shaders.emplace_back(GlName::Kind::Shader, glCreateShader(stage));
+        glShaderSource(shader.Get(), 1, &text, nullptr);
+        glCompileShader(shader.Get());
+        glAttachShader(program.Get(), shader.Get());
+    }
+    glLinkProgram(program.Get());
+    for (const GlName& shader : shaders) glDetachShader(program.Get(), shader.Get());
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program.Get(), GL_LINK_STATUS, &linked);
+    if (!linked) throw std::runtime_error("The driver does not link a program that does nothing.");
+    return program;
+}
+
+GLint Limit(GLenum name) {
+    GLint value = 0;
+    glGetIntegerv(name, &value);
+    return value;
+}
+
 void Trace(const Shader& shader, const Shader::Variant& variant, const Handle<RenderTexture>& target) {
     const Handle<PipelineStateCollection> collection = PipelineStateCollection::Tracing();
     if (!collection) return;
@@ -38,9 +91,13 @@ DrawContext::DrawContext() {
     Gl::Initialize();
     DescribeStreamVertices();
     SetView({});
+    if (!SceneManager::OnVacated().Contains(&ReleaseDriverHoldsOnVacating)) {
+        SceneManager::OnVacated().Add(&ReleaseDriverHoldsOnVacating);
+    }
 }
 
 DrawContext::~DrawContext() {
+    SceneManager::OnVacated().Remove(&ReleaseDriverHoldsOnVacating);
     current = nullptr;
     ShaderGlobals().Clear();
 }
@@ -111,6 +168,44 @@ void DrawContext::EndDraw(int64_t triangles) {
     if (!rasterisesInSoftware || unflushedTriangles < kTrianglesPerFlush) return;
     glFlush();
     unflushedTriangles = 0;
+}
+
+void DrawContext::ReleaseDriverHolds() {
+    if (!idleKernel) {
+        idleKernel = LinkIdleProgram({{GL_COMPUTE_SHADER, kIdleKernel}});
+        idleDrawing = LinkIdleProgram({{GL_VERTEX_SHADER, kIdleVertices}, {GL_FRAGMENT_SHADER, kIdlePixels}});
+    }
+    for (GLint unit = 0; unit < Limit(GL_MAX_COMBINED_TEXTURE_IMAGE_UNITS); ++unit) {
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+        for (const GLenum target : {GL_TEXTURE_2D, GL_TEXTURE_CUBE_MAP, GL_TEXTURE_3D, GL_TEXTURE_2D_ARRAY}) {
+            glBindTexture(target, 0);
+        }
+        glBindSampler(static_cast<GLuint>(unit), 0);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    for (GLint unit = 0; unit < Limit(GL_MAX_IMAGE_UNITS); ++unit) {
+        glBindImageTexture(static_cast<GLuint>(unit), 0, 0, GL_FALSE, 0, GL_READ_ONLY, GL_R32UI);
+    }
+    for (const auto& [target, limit] : {std::pair{GL_SHADER_STORAGE_BUFFER, GL_MAX_SHADER_STORAGE_BUFFER_BINDINGS},
+                                        {GL_UNIFORM_BUFFER, GL_MAX_UNIFORM_BUFFER_BINDINGS},
+                                        {GL_ATOMIC_COUNTER_BUFFER, GL_MAX_ATOMIC_COUNTER_BUFFER_BINDINGS}}) {
+        for (GLint index = 0; index < Limit(limit); ++index) glBindBufferBase(target, static_cast<GLuint>(index), 0);
+    }
+    for (const GLenum target : {GL_ARRAY_BUFFER, GL_COPY_READ_BUFFER, GL_COPY_WRITE_BUFFER, GL_DRAW_INDIRECT_BUFFER,
+                                GL_DISPATCH_INDIRECT_BUFFER, GL_PIXEL_PACK_BUFFER, GL_PIXEL_UNPACK_BUFFER}) {
+        glBindBuffer(target, 0);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+
+    // Bindings reach the driver with the next dispatch or draw. This one covers no pixel.
+    glUseProgram(idleKernel.Get());
+    glDispatchCompute(1, 1, 1);
+    glUseProgram(idleDrawing.Get());
+    glBindVertexArray(emptyVertexArray.Get());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glUseProgram(0);
+    glFinish();
 }
 
 SubmitTimer::SubmitTimer() = default;

@@ -51,6 +51,9 @@ public:
                    bool instanced, ShadowLookups shadows = ShadowLookups::All);
     /// Adds a draw to the statistics, and keeps a software rasteriser supplied with work.
     void EndDraw(int64_t triangles);
+    /// Has the driver let go of everything that its last draws and dispatches used. It holds those objects, deleted
+    /// ones among them, until later draws and dispatches bind others in their place, which may be never.
+    void ReleaseDriverHolds();
 
     GraphicsStats stats;
     Event<> onDrawOverlay;
@@ -69,6 +72,8 @@ private:
 
     ViewState viewState;
     Mat4 viewProjection;
+    GlName idleKernel;  ///< a kernel and a drawing program that read and write nothing, made on first use
+    GlName idleDrawing;
     bool rasterisesInSoftware = GraphicsDevice::IsSoftware();
     int64_t unflushedTriangles = 0;
 };

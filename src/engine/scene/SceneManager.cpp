@@ -88,6 +88,11 @@ Event<const std::string&>& SceneManager::OnReplacing() {
     return replacing;
 }
 
+Event<>& SceneManager::OnVacated() {
+    static Event<> vacated;
+    return vacated;
+}
+
 void SceneManager::KeepAcrossLoads(SceneObject& object) {
     if (SceneObject* parent = object.ParentObject()) {
         KeepAcrossLoads(*parent);
@@ -155,6 +160,7 @@ void SceneManager::AdvanceLoads() {
             Unload(*scenes.active);
             OnReplacing().Raise(listed.name);
             ObjectTable::Collect();
+            OnVacated().Raise();
             Process::ReturnFreeMemory();
         }
         next.built = Build(listed.name, next.buildIndex, listed.build);

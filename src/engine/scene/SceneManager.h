@@ -52,6 +52,8 @@ public:
     /// neither needs can go before the new one takes memory. A load that builds beside the active scene does not raise
     /// it.
     static Event<const std::string&>& OnReplacing();
+    /// Raised once the objects of a scene that is being replaced at once are destroyed, before the next one is built.
+    static Event<>& OnVacated();
 
     /// Lets the tree that the object belongs to survive scene loads.
     static void KeepAcrossLoads(SceneObject& object);
