@@ -12,7 +12,7 @@ void ForestShadows(LevelScene& scene) {
     const auto map = scene.game->secondaryStaticShadowMap = object->AddComponent<StaticShadowMap>();
     map->staticShadowSlot = StaticShadowMap::StaticShadowSlot::Secondary;
     map->autoBakeOnStart = false;
-    map->mapResolution = 768;
+    map->mapResolution = 512;
     map->worldSize = 2 * scene.description.sky.fogEnd;
     map->tileOverlap = 0.6f;
     map->bias = 0.002f;

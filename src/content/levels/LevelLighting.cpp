@@ -40,9 +40,9 @@ void AddShadowMaps(LevelScene& scene) {
     StaticShadowMap& baked = *scene.staticShadows;
     baked.autoBakeOnStart = false;
     baked.worldSize = 220;
-    // Under a third of a metre a texel: the filtered shadows of this scenery look no different at 1024 texels a side,
-    // or at 2048, and every tile of a level takes its memory while the level is played.
-    baked.mapResolution = 768;
+    // Under half a metre a texel, which softens the filtered shadows of trees a little against 768 texels a side: every
+    // tile of a level takes its memory while the level is played.
+    baked.mapResolution = 512;
     baked.fadeRange = 35;
     baked.bias = 0.0006f;
     baked.tileOverlap = 0.5f;
