@@ -14,8 +14,13 @@ vec3 ShadeSurface(vec3 albedo, vec3 worldPosition, vec3 normal, float glossiness
 }
 
 // The same for a matt surface, and cheaper.
-vec3 ShadeSurface(vec3 albedo, vec3 worldPosition, vec3 normal) {
+vec3 ShadeSurface(vec3 albedo, vec3 worldPosition, vec3 normal, vec3 emission) {
     float visibility = SunVisibility(worldPosition, normal);
-    return ShadowDebugView(ApplyFog(albedo * Diffuse(normal, visibility), worldPosition), worldPosition, visibility);
+    vec3 color = albedo * Diffuse(normal, visibility) + emission;
+    return ShadowDebugView(ApplyFog(color, worldPosition), worldPosition, visibility);
+}
+
+vec3 ShadeSurface(vec3 albedo, vec3 worldPosition, vec3 normal) {
+    return ShadeSurface(albedo, worldPosition, normal, vec3(0.0));
 }
 #endif

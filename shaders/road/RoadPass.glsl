@@ -79,5 +79,5 @@ vec4 MarkedRoad(vec3 albedo, vec3 emission, float paint, vec2 pixel) {
     albedo = mix(albedo * (1.0 - 0.6 * band), _MarkingColor, paint);
 
     emission = mix(emission * (1.0 - band), _MarkingColor * _Glow, paint);
-    return OpaqueOutput(ShadeSurface(albedo, worldPosition, normalize(worldNormal), 0.0, emission));
+    return OpaqueOutput(ShadeSurface(albedo, worldPosition, normalize(worldNormal), emission));
 }

@@ -35,7 +35,7 @@ static_assert(GPUTerrainGrassSystem::STRIDE == 16, "The record must match the ke
 
 void GPUTerrainGrassSystem::OnEnable() {
     FindGenerator();
-    Camera::OnPreRender().Add(this, &GPUTerrainGrassSystem::Render);
+    Camera::OnCull().Add(this, &GPUTerrainGrassSystem::Render);
     ShadowDraws::OnCollect.Add(this, &GPUTerrainGrassSystem::OfferShadows);
     ValidateMesh();
 }
@@ -46,7 +46,7 @@ void GPUTerrainGrassSystem::OnLateFrame() {
 }
 
 void GPUTerrainGrassSystem::OnDisable() {
-    Camera::OnPreRender().Remove(this, &GPUTerrainGrassSystem::Render);
+    Camera::OnCull().Remove(this, &GPUTerrainGrassSystem::Render);
     ShadowDraws::OnCollect.Remove(this, &GPUTerrainGrassSystem::OfferShadows);
     batches.clear();
 }

@@ -12,7 +12,10 @@ namespace vantrel {
 namespace {
 
 EnabledList<Camera> enabledCameras;
-const ShutdownHook dropPreRenderHandlers([] { Camera::OnPreRender().Clear(); });
+const ShutdownHook dropPreRenderHandlers([] {
+    Camera::OnCull().Clear();
+    Camera::OnPreRender().Clear();
+});
 
 }  // namespace
 
@@ -27,6 +30,11 @@ std::vector<Handle<Camera>> Camera::All() {
     std::vector<Handle<Camera>> cameras = enabledCameras.Members();
     std::ranges::stable_sort(cameras, {}, [](const Handle<Camera>& camera) { return camera->depth; });
     return cameras;
+}
+
+Event<Camera&>& Camera::OnCull() {
+    static Event<Camera&> event;
+    return event;
 }
 
 Event<Camera&>& Camera::OnPreRender() {

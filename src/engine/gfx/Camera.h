@@ -63,7 +63,10 @@ public:
     static Handle<Camera> Current();
     /// The enabled cameras in the order in which they render.
     static std::vector<Handle<Camera>> All();
-    /// Raised just before any camera culls and renders.
+    /// Raised first when any camera renders, for the kernels that cull what it draws: they dispatch before anything is
+    /// drawn for it, because a driver may have a kernel's memory barrier wait for all the drawing queued before it.
+    static Event<Camera&>& OnCull();
+    /// Raised after `OnCull`, just before the camera culls and renders.
     static Event<Camera&>& OnPreRender();
 
     /// An object outside the scenes with a disabled camera, for its matrices or to render on demand.
@@ -85,7 +88,8 @@ public:
     Ray ViewportPointToRay(const Vec2& point) const;
     Ray ScreenPointToRay(const Vec2& point) const;
 
-    /// Adds a draw to this camera's next render, culled and sorted with the renderers. Meant for `OnPreRender`.
+    /// Adds a draw to this camera's next render, culled and sorted with the renderers. Meant for `OnCull` and
+    /// `OnPreRender`.
     void Submit(DrawCall call, const Bounds& worldBounds, int layer = 0, bool receiveShadows = true);
 
     /// Renders now, enabled or not. `commands` run after everything else that it draws, under its matrices.

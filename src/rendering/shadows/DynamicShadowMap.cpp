@@ -75,8 +75,8 @@ void DynamicShadowMap::OnFrame() {
     state.offers.clear();
     if (state.visibleBounds.empty()) return kGlobals.PushIdle();
 
-    state.awaitsCamera = !Graphics::IsDrawingEnabled();
-    if (!state.awaitsCamera) RenderMap();
+    // Drawn for the first camera that renders, after its culling kernels, and not at all while frames are not drawn.
+    state.awaitsCamera = true;
     kGlobals.Push({pass.WorldToClip(), bias, shadowStrength, shadowDistance + fadeExtension, fadeRange,
                    state.lightForward, pass.VolumeBehind(state.visibleBounds)});
 }

@@ -60,7 +60,7 @@ private:
     struct State {
         Owned<RenderTexture> rt;
         std::unique_ptr<ShadowPass> pass;  ///< none while the map is not initialised
-        bool awaitsCamera = false;         ///< while frames are not drawn, the map is only rendered for a screenshot
+        bool awaitsCamera = false;         ///< aimed, and to be drawn when the next camera renders
         Vec3 lightForward = kDown;
         std::vector<CasterEntry> casters;
         std::unordered_map<ObjectId, size_t> casterIndices;
