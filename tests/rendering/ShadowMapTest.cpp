@@ -365,6 +365,25 @@ TEST_F(ShadowTest, LikeCastersShareInstancedDraws) {
     EXPECT_TRUE(Screenshot() == instanced);
 }
 
+TEST_F(ShadowTest, AFinelyMadeCasterCastsTheShadowOfItsOutlineFromFewTriangles) {
+    AddDynamicMap();
+    const auto caster = AddCaster<DynamicShadowCaster>(0);
+    Step();
+    const Bitmap plain = Screenshot();
+    const int64_t plainTriangles = Graphics::Stats().triangles;
+
+    MeshData fine;
+    const MeshData grid = Quad(24);
+    for (const uint32_t index : grid.subMeshes[0]) {
+        fine.Triangles().push_back(static_cast<uint32_t>(fine.positions.size()));
+        fine.positions.push_back(grid.positions[index]);
+    }
+    caster->SharedMesh()->SetData(std::move(fine));
+    for (int64_t frame = 0; frame <= DepthStandIns::kStillFrames; ++frame) Step();
+    EXPECT_TRUE(Screenshot() == plain);
+    EXPECT_LT(Graphics::Stats().triangles, plainTriangles + 20) << "instead of 1152 triangles";
+}
+
 TEST_F(ShadowTest, AForwardOffsetExtendsTheFadeOnlyAcrossTheSun) {
     AddCaster<DynamicShadowCaster>(0);
     AddDynamicMap()->cameraForwardCenterOffset = 10;

@@ -40,6 +40,10 @@ Bounds MeshRenderer::WorldBounds() const {
 }
 
 void MeshRenderer::Draw(int subMesh, const Handle<Material>& material, int pass) {
+    DrawStandIn(SharedMesh(), subMesh, material, pass);
+}
+
+void MeshRenderer::DrawStandIn(const Handle<Mesh>& standIn, int subMesh, const Handle<Material>& material, int pass) {
     DrawCall call{.material = material, .pass = pass, .sharedProperties = &properties, .cullClusters = true};
     if (!receiveShadows) call.shadows = ShadowLookups::None;
     if (DrawsFromBatch()) {
@@ -47,7 +51,7 @@ void MeshRenderer::Draw(int subMesh, const Handle<Material>& material, int pass)
         call.matrix = batch.root->LocalToWorld();
         call.subMesh = batch.firstSubMesh + std::min(subMesh, batch.subMeshCount - 1);
     } else {
-        call.mesh = SharedMesh();
+        call.mesh = standIn;
         call.matrix = transform().LocalToWorld();
         call.subMesh = call.mesh ? std::min(subMesh, call.mesh->SubMeshCount() - 1) : 0;
     }

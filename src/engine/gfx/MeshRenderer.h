@@ -37,6 +37,9 @@ public:
 
     Bounds WorldBounds() const override;
     void Draw(int subMesh, const Handle<Material>& material, int pass) override;
+    /// Draws `standIn`, a copy of the mesh with the same submeshes, in place of the mesh: for passes that need less of
+    /// it. A renderer in a static batch draws from the batch.
+    void DrawStandIn(const Handle<Mesh>& standIn, int subMesh, const Handle<Material>& material, int pass);
 
 private:
     struct BatchShare {

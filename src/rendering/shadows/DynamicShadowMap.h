@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/gfx/ShadowDraws.h"
+#include "rendering/shadows/DepthStandIns.h"
 #include "rendering/shadows/DynamicShadowCaster.h"
 #include "rendering/shadows/ShadowPass.h"
 
@@ -68,6 +69,7 @@ private:
         std::vector<Bounds> visibleBounds;   ///< of those and of offered draws, world space
         std::vector<ShadowDraws::Offer> offers;
         std::map<InstancedDrawKey, InstancedDrawBatch> batches;
+        DepthStandIns standIns;
         std::vector<InstancedDrawBatch*> activeBatches;  ///< in the order of their first use this frame
         DrawCall instancedDraw;                          ///< the one that draws each batch
     };
@@ -94,7 +96,7 @@ private:
     void RemoveCasterAt(size_t index);
     void CullCasters();
     void DrawVisibleCasters();
-    void AddInstancedCaster(MeshRenderer& renderer, int subMesh, const MaterialPass& drawn);
+    void AddInstancedCaster(MeshRenderer& renderer, const Handle<Mesh>& mesh, int subMesh, const MaterialPass& drawn);
     void FlushInstancedBatches();
 
     Transient<State> state;

@@ -27,6 +27,9 @@ void DynamicShadowMap::Register(const Handle<MeshRenderer>& renderer) {
     for (const Handle<Material>& own : std::span(renderer->sharedMaterials).first(static_cast<size_t>(subMeshCount))) {
         entry.depthPasses.push_back({own, own ? own->FindPass(DynamicShadowDepthPassName) : -1});
     }
+    // Made now rather than in the first frame that draws the caster. Half a texel of error stays unseen.
+    state.standIns.tolerance = shadowDistance / static_cast<float>(std::max(mapResolution, 1));
+    state.standIns.For(renderer->SharedMesh());
 }
 
 void DynamicShadowMap::Unregister(const Handle<MeshRenderer>& renderer) {
@@ -60,24 +63,29 @@ void DynamicShadowMap::CullCasters() {
 }
 
 void DynamicShadowMap::DrawVisibleCasters() {
+    state.standIns.tolerance = shadowDistance / static_cast<float>(std::max(mapResolution, 1));
     for (const size_t index : state.visibleCasters) {
         const CasterEntry& entry = state.casters[index];
         MeshRenderer& renderer = *entry.renderer;
         const bool mayInstance = useInstancedDraws && renderer.shadowCastingMode != ShadowCastingMode::TwoSided;
         for (int subMesh = 0; subMesh < std::ssize(entry.depthPasses); ++subMesh) {
-            const MaterialPass drawn = state.pass->OrDepthMaterial(entry.depthPasses[static_cast<size_t>(subMesh)]);
+            const MaterialPass& own = entry.depthPasses[static_cast<size_t>(subMesh)];
+            const MaterialPass drawn = state.pass->OrDepthMaterial(own);
+            // A caster's own depth pass may read more than positions.
+            const Handle<Mesh> mesh =
+                drawn.material == own.material ? renderer.SharedMesh() : state.standIns.For(renderer.SharedMesh());
             if (mayInstance && drawn.material->enableInstancing) {
-                AddInstancedCaster(renderer, subMesh, drawn);
+                AddInstancedCaster(renderer, mesh, subMesh, drawn);
             } else {
-                renderer.Draw(subMesh, drawn.material, drawn.pass);
+                renderer.DrawStandIn(mesh, subMesh, drawn.material, drawn.pass);
             }
         }
     }
     FlushInstancedBatches();
 }
 
-void DynamicShadowMap::AddInstancedCaster(MeshRenderer& renderer, int subMesh, const MaterialPass& drawn) {
-    const Handle<Mesh> mesh = renderer.SharedMesh();
+void DynamicShadowMap::AddInstancedCaster(MeshRenderer& renderer, const Handle<Mesh>& mesh, int subMesh,
+                                          const MaterialPass& drawn) {
     const InstancedDrawKey key = {mesh->InstanceId(), drawn.material->InstanceId(), subMesh, drawn.pass};
     InstancedDrawBatch& batch = state.batches.try_emplace(key, InstancedDrawBatch{mesh, subMesh, drawn}).first->second;
     if (batch.casters.empty()) state.activeBatches.push_back(&batch);
@@ -89,7 +97,7 @@ void DynamicShadowMap::FlushInstancedBatches() {
     for (InstancedDrawBatch* batch : state.activeBatches) {
         auto& [mesh, subMesh, drawn, casters] = *batch;
         if (std::ssize(casters) < std::max(minInstancedBatchSize, 2)) {
-            for (MeshRenderer* caster : casters) caster->Draw(subMesh, drawn.material, drawn.pass);
+            for (MeshRenderer* caster : casters) caster->DrawStandIn(mesh, subMesh, drawn.material, drawn.pass);
         } else {
             call.mesh = mesh;
             call.material = drawn.material;

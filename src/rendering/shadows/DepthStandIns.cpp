@@ -1,0 +1,76 @@
+#include "rendering/shadows/DepthStandIns.h"
+
+#include <meshoptimizer.h>
+
+#include "engine/core/Time.h"
+
+namespace vantrel {
+namespace {
+
+/// A copy must leave out at least this share of the triangles to be worth its memory.
+constexpr float kWorthwhileShare = 0.2f;
+
+}  // namespace
+
+MeshData DepthStandIns::Simplified(const MeshData& data, float tolerance) {
+    const std::vector<uint32_t> all = data.AllTriangles();
+    MeshData copy;
+    copy.indexFormat = data.indexFormat;
+    if (all.empty()) {
+        copy.subMeshes.resize(data.subMeshes.size());
+        return copy;
+    }
+    std::vector<uint32_t> remap(data.positions.size());
+    const size_t corners = meshopt_generateVertexRemap(remap.data(), all.data(), all.size(), data.positions.data(),
+                                                       data.positions.size(), sizeof(Vec3));
+    copy.positions.resize(corners);
+    meshopt_remapVertexBuffer(copy.positions.data(), data.positions.data(), data.positions.size(), sizeof(Vec3),
+                              remap.data());
+    const float error = tolerance / meshopt_simplifyScale(&copy.positions[0].x, corners, sizeof(Vec3));
+    for (const std::vector<uint32_t>& source : data.subMeshes) {
+        std::vector<uint32_t> welded(source.size());
+        meshopt_remapIndexBuffer(welded.data(), source.data(), source.size(), remap.data());
+        std::vector<uint32_t>& simplified = copy.subMeshes.emplace_back(welded.size());
+        simplified.resize(meshopt_simplify(simplified.data(), welded.data(), welded.size(), &copy.positions[0].x,
+                                           corners, sizeof(Vec3), 0, error));
+    }
+    return copy;
+}
+
+Handle<Mesh> DepthStandIns::For(const Handle<Mesh>& mesh) {
+    if (!mesh || !mesh->readable) return mesh;
+    auto found = entries.find(mesh.Id());
+    if (found == entries.end()) {
+        // Meshes come and go with the scenes: the copies of dead ones go when another mesh is first asked for.
+        std::erase_if(entries, [](const auto& entry) { return !entry.second.source; });
+        const Entry still{
+            .source = mesh, .seenVersion = mesh->Version(), .stillSince = Time::FrameCount() - kStillFrames};
+        found = entries.try_emplace(mesh.Id(), still).first;
+    }
+    Entry& entry = found->second;
+    if (entry.seenVersion != mesh->Version()) {
+        entry.seenVersion = mesh->Version();
+        entry.stillSince = Time::FrameCount();
+    }
+    if (entry.copied != std::pair(entry.seenVersion, tolerance)) {
+        if (Time::FrameCount() - entry.stillSince < kStillFrames) return mesh;
+        Refresh(entry);
+    }
+    return entry.copy ? Handle<Mesh>(entry.copy) : mesh;
+}
+
+void DepthStandIns::Refresh(Entry& entry) const {
+    const MeshData& original = entry.source->Data();
+    entry.copied = std::pair(entry.seenVersion, tolerance);
+    MeshData simplified = Simplified(original, tolerance);
+    const auto triangles = static_cast<float>(original.IndexCount());
+    if (triangles == 0 || static_cast<float>(simplified.IndexCount()) > (1 - kWorthwhileShare) * triangles) {
+        entry.copy.Reset();
+    } else if (entry.copy) {
+        entry.copy->SetData(std::move(simplified));
+    } else {
+        entry.copy = CreateOwned<Mesh>(std::move(simplified), entry.source->Name() + " (depth)");
+    }
+}
+
+}  // namespace vantrel
