@@ -24,7 +24,7 @@ protected:
         MeshData sheets = Quad(16);
         MeshData bent = Quad(16);
         for (Vec3& position : bent.positions) position.z = std::sin(position.x * 6);
-        sheets.subMeshes.push_back({});
+        sheets.subMeshes.emplace_back();
         sheets.AppendSubMesh(bent, 0, Mat4(1), 1);
         return Unwelded(sheets);
     }
