@@ -51,30 +51,33 @@ TEST_F(DepthStandInsTest, WeldedAndSimplifiedCopiesKeepTheSubmeshesAndTheirOutli
     EXPECT_NO_THROW(simplified.Validate());
 }
 
-TEST_F(DepthStandInsTest, ACopyIsMadeOnceAMeshVersionAndOnlyWhereItSaves) {
+TEST_F(DepthStandInsTest, CopiesAreMadeAheadOnlyWhereTheySaveAndServeTheVersionTheyWereMadeOf) {
     DepthStandIns standIns;
     const auto sheets = Create<Mesh>(TwoSheets(), "Sheets");
+    EXPECT_EQ(standIns.For(sheets), sheets) << "not yet prepared";
+    standIns.Prepare(sheets, 0.01f);
     const Handle<Mesh> copy = standIns.For(sheets);
     ASSERT_TRUE(copy && copy != sheets);
-    EXPECT_EQ(standIns.For(sheets), copy);
     EXPECT_LT(copy->Data().IndexCount(), sheets->Data().IndexCount() / 2);
 
     sheets->SetData(Unwelded(Quad(4)));
-    EXPECT_EQ(standIns.For(sheets), sheets) << "drawn as it is while it is being edited";
-    for (int64_t frame = 0; frame < DepthStandIns::kStillFrames; ++frame) Step();
-    EXPECT_EQ(standIns.For(sheets), copy) << "then copied again in place";
+    EXPECT_EQ(standIns.For(sheets), sheets) << "drawn as it is once it has changed";
+    standIns.Prepare(sheets, 0.01f);
+    EXPECT_EQ(standIns.For(sheets), copy) << "until it is prepared again, in place";
     EXPECT_EQ(copy->SubMeshCount(), 1);
 
     const auto square = Create<Mesh>(Quad(1), "Square");
-    EXPECT_EQ(standIns.For(square), square) << "nothing to leave out";
     const auto unreadable = Create<Mesh>(TwoSheets(), "Unreadable");
     unreadable->readable = false;
-    EXPECT_EQ(standIns.For(unreadable), unreadable);
+    for (const Handle<Mesh>& mesh : {square, unreadable}) {
+        standIns.Prepare(mesh, 0.01f);
+        EXPECT_EQ(standIns.For(mesh), mesh) << mesh->Name();
+    }
 
     const int meshes = CountLive<Mesh>();
     DestroyImmediate(sheets);
-    standIns.For(Create<Mesh>(Quad(1), "Another"));
-    EXPECT_FALSE(copy) << "the copy goes with its mesh, once another is asked for";
+    standIns.Prepare(Create<Mesh>(Quad(1), "Another"), 0.01f);
+    EXPECT_FALSE(copy) << "the copy goes with its mesh, once another is prepared";
     EXPECT_EQ(CountLive<Mesh>(), meshes - 1);
 }
 

@@ -379,9 +379,24 @@ TEST_F(ShadowTest, AFinelyMadeCasterCastsTheShadowOfItsOutlineFromFewTriangles) 
         fine.positions.push_back(grid.positions[index]);
     }
     caster->SharedMesh()->SetData(std::move(fine));
-    for (int64_t frame = 0; frame <= DepthStandIns::kStillFrames; ++frame) Step();
+    Step();
+    EXPECT_GT(Graphics::Stats().triangles, plainTriangles + 1000) << "drawn as it is once it has changed";
+    caster->GetComponent<DynamicShadowCaster>()->RefreshRegistration();
+    Step();
     EXPECT_TRUE(Screenshot() == plain);
     EXPECT_LT(Graphics::Stats().triangles, plainTriangles + 20) << "instead of 1152 triangles";
+
+    const auto ownDepth = Create<Material>(Shader::FromText("OwnDepth.shader", R"(@shader OwnDepth
+#include "include/Transforms.glsl"
+@fragment
+void main() {}
+@pass DynamicShadowDepth
+@vertex
+void main() { gl_Position = ObjectToClip(inPosition); })"));
+    caster->SetSharedMaterial(ownDepth);
+    caster->GetComponent<DynamicShadowCaster>()->RefreshRegistration();
+    Step();
+    EXPECT_GT(Graphics::Stats().triangles, plainTriangles + 1000) << "a caster's own depth pass may read more";
 }
 
 TEST_F(ShadowTest, AForwardOffsetExtendsTheFadeOnlyAcrossTheSun) {

@@ -50,10 +50,8 @@ CameraRenderer::~CameraRenderer() {
 }
 
 void CameraRenderer::Render(const CommandList* commands) {
-    Log::Guarded(camera, [&] {
-        Camera::OnCull().Raise(camera);
-        Camera::OnPreRender().Raise(camera);
-    });
+    Log::Guarded(camera, [&] { Camera::OnCull().Raise(camera); });
+    Log::Guarded(camera, [&] { Camera::OnPreRender().Raise(camera); });
     submissions.swap(camera.submissions);
     Environment::Publish();
     ShaderGlobals().SetFloat(kGlowInAlpha, effects.empty() ? 0 : 1);

@@ -2,8 +2,6 @@
 
 #include <meshoptimizer.h>
 
-#include "engine/core/Time.h"
-
 namespace vantrel {
 namespace {
 
@@ -37,31 +35,17 @@ MeshData DepthStandIns::Simplified(const MeshData& data, float tolerance) {
     return copy;
 }
 
-Handle<Mesh> DepthStandIns::For(const Handle<Mesh>& mesh) {
-    if (!mesh || !mesh->readable) return mesh;
+void DepthStandIns::Prepare(const Handle<Mesh>& mesh, float tolerance) {
+    if (!mesh || !mesh->readable) return;
     auto found = entries.find(mesh.Id());
     if (found == entries.end()) {
-        // Meshes come and go with the scenes: the copies of dead ones go when another mesh is first asked for.
+        // Meshes come and go with the scenes: the copies of dead ones go when another mesh is first prepared.
         std::erase_if(entries, [](const auto& entry) { return !entry.second.source; });
-        const Entry still{
-            .source = mesh, .seenVersion = mesh->Version(), .stillSince = Time::FrameCount() - kStillFrames};
-        found = entries.try_emplace(mesh.Id(), still).first;
+        found = entries.try_emplace(mesh.Id(), Entry{.source = mesh}).first;
     }
     Entry& entry = found->second;
-    if (entry.seenVersion != mesh->Version()) {
-        entry.seenVersion = mesh->Version();
-        entry.stillSince = Time::FrameCount();
-    }
-    if (entry.copied != std::pair(entry.seenVersion, tolerance)) {
-        if (Time::FrameCount() - entry.stillSince < kStillFrames) return mesh;
-        Refresh(entry);
-    }
-    return entry.copy ? Handle<Mesh>(entry.copy) : mesh;
-}
-
-void DepthStandIns::Refresh(Entry& entry) const {
-    const MeshData& original = entry.source->Data();
-    entry.copied = std::pair(entry.seenVersion, tolerance);
+    entry.version = mesh->Version();
+    const MeshData& original = mesh->Data();
     MeshData simplified = Simplified(original, tolerance);
     const auto triangles = static_cast<float>(original.IndexCount());
     if (triangles == 0 || static_cast<float>(simplified.IndexCount()) > (1 - kWorthwhileShare) * triangles) {
@@ -69,8 +53,14 @@ void DepthStandIns::Refresh(Entry& entry) const {
     } else if (entry.copy) {
         entry.copy->SetData(std::move(simplified));
     } else {
-        entry.copy = CreateOwned<Mesh>(std::move(simplified), entry.source->Name() + " (depth)");
+        entry.copy = CreateOwned<Mesh>(std::move(simplified), mesh->Name() + " (depth)");
     }
+}
+
+Handle<Mesh> DepthStandIns::For(const Handle<Mesh>& mesh) const {
+    const auto found = mesh ? entries.find(mesh.Id()) : entries.end();
+    if (found == entries.end() || !found->second.copy || found->second.version != mesh->Version()) return mesh;
+    return found->second.copy;
 }
 
 }  // namespace vantrel

@@ -1,7 +1,6 @@
 /// Simpler copies of meshes, for the passes that only write depth.
 #pragma once
 
-#include <optional>
 #include <unordered_map>
 
 #include "engine/core/Owned.h"
@@ -11,18 +10,15 @@ namespace vantrel {
 
 /// Copies of casters' meshes for the plain depth pass, which reads nothing but positions: welded where corners meet,
 /// however their normals, colours and texture coordinates differ, and simplified as far as their surface stays within
-/// `tolerance` of the original. They keep the submeshes of their meshes.
+/// a tolerance of the original. They keep the submeshes of their meshes. Copies are made ahead, so that drawing makes
+/// none; a mesh that has changed since its copy was made is drawn as it is.
 class DepthStandIns {
 public:
-    /// A mesh that is being edited is drawn as it is until it has kept still for this many frames.
-    static constexpr int64_t kStillFrames = 30;
-
-    /// In the meshes' own units.
-    float tolerance = 0.01f;
-
-    /// The copy of `mesh`; `mesh` itself where it cannot be read, has lately changed, or a copy would not be much
-    /// smaller.
-    Handle<Mesh> For(const Handle<Mesh>& mesh);
+    /// Makes the copy of the mesh as it is now, where it can be read and a copy is much smaller. The tolerance is in
+    /// the mesh's own units.
+    void Prepare(const Handle<Mesh>& mesh, float tolerance);
+    /// The copy of the mesh as it is now, or the mesh itself.
+    Handle<Mesh> For(const Handle<Mesh>& mesh) const;
 
     /// Welds and simplifies. Exposed for tests.
     static MeshData Simplified(const MeshData& data, float tolerance);
@@ -30,13 +26,9 @@ public:
 private:
     struct Entry {
         Handle<Mesh> source;
-        uint32_t seenVersion = 0;
-        int64_t stillSince = 0;                            ///< the frame from which the source has kept `seenVersion`
-        std::optional<std::pair<uint32_t, float>> copied;  ///< the version and the tolerance of the copy
-        Owned<Mesh> copy;                                  ///< none where the source serves as it is
+        uint32_t version = 0;  ///< of the source, when it was copied
+        Owned<Mesh> copy;      ///< none where the source serves as it is
     };
-
-    void Refresh(Entry& entry) const;
 
     std::unordered_map<ObjectId, Entry> entries;  ///< by the source's id
 };

@@ -67,32 +67,31 @@ void DynamicShadowMap::OnFrame() {
 
     state.lightForward = SunForward(state.lightForward);
     const auto [center, fadeExtension] = GetShadowCenterPosition(state.lightForward);
-    ShadowPass& pass = *state.pass;
-    pass.Aim(center, state.lightForward, shadowDistance, CoveredDepth() / 2, mapResolution);
-    CullCasters();
-    ShadowDraws::Within(pass.WorldFrustum(), state.offers);
-    for (const ShadowDraws::Offer& offer : state.offers) state.visibleBounds.push_back(offer.worldBounds);
-    state.offers.clear();
-    if (state.visibleBounds.empty()) return kGlobals.PushIdle();
-
-    // Drawn for the first camera that renders, after its culling kernels, and not at all while frames are not drawn.
+    state.pass->Aim(center, state.lightForward, shadowDistance, CoveredDepth() / 2, mapResolution);
+    state.fadeExtension = fadeExtension;
+    // Culled and drawn for the first camera that renders, once the casters have come to rest and after the camera's
+    // culling kernels; not at all while frames are not drawn.
     state.awaitsCamera = true;
-    kGlobals.Push({pass.WorldToClip(), bias, shadowStrength, shadowDistance + fadeExtension, fadeRange,
-                   state.lightForward, pass.VolumeBehind(state.visibleBounds)});
 }
 
 void DynamicShadowMap::OnCameraPreRender(Camera& /*camera*/) {
     if (!std::exchange(state.awaitsCamera, false) || !state.pass) return;
+    ShadowPass& pass = *state.pass;
     CullCasters();
+    ShadowDraws::Within(pass.WorldFrustum(), state.offers);
+    for (const ShadowDraws::Offer& offer : state.offers) state.visibleBounds.push_back(offer.worldBounds);
+    if (state.visibleBounds.empty()) return kGlobals.PushIdle();
+
     RenderMap();
+    kGlobals.Push({pass.WorldToClip(), bias, shadowStrength, shadowDistance + state.fadeExtension, fadeRange,
+                   state.lightForward, pass.VolumeBehind(state.visibleBounds)});
 }
 
-// Offers are collected again, because their buffers need not outlive the moment.
+// The offers were collected just before, because their buffers need not outlive the moment.
 void DynamicShadowMap::RenderMap() {
     const ViewScope restoreView;
     state.pass->BeginNow(state.rt);
     DrawVisibleCasters();
-    ShadowDraws::Within(state.pass->WorldFrustum(), state.offers);
     for (ShadowDraws::Offer& offer : state.offers) {
         offer.call.pass = offer.call.material->FindPass(DynamicShadowDepthPassName);
         Graphics::Draw(offer.call);
@@ -115,6 +114,8 @@ void DynamicShadowMap::OnDestroy() {
 void DynamicShadowMap::ReleaseResources() {
     state.rt.Reset();
     state.pass.reset();
+    state.standIns = {};
+    state.awaitsCamera = false;
 }
 
 void DynamicShadowMap::OnDrawAids(bool selected) {

@@ -62,6 +62,7 @@ private:
         Owned<RenderTexture> rt;
         std::unique_ptr<ShadowPass> pass;  ///< none while the map is not initialised
         bool awaitsCamera = false;         ///< aimed, and to be drawn when the next camera renders
+        float fadeExtension = 0;           ///< of the aimed map, m
         Vec3 lightForward = kDown;
         std::vector<CasterEntry> casters;
         std::unordered_map<ObjectId, size_t> casterIndices;

@@ -22,14 +22,22 @@ void DynamicShadowMap::OnSceneCasterDisabled(DynamicShadowCaster& caster) {
 
 void DynamicShadowMap::Register(const Handle<MeshRenderer>& renderer) {
     const int subMeshCount = CastingSubMeshCount(*renderer);
-    if (subMeshCount == 0 || !state.casterIndices.emplace(renderer.Id(), state.casters.size()).second) return;
-    CasterEntry& entry = state.casters.emplace_back(CasterEntry{renderer});
-    for (const Handle<Material>& own : std::span(renderer->sharedMaterials).first(static_cast<size_t>(subMeshCount))) {
-        entry.depthPasses.push_back({own, own ? own->FindPass(DynamicShadowDepthPassName) : -1});
+    if (subMeshCount == 0) return;
+    const auto [found, added] = state.casterIndices.emplace(renderer.Id(), state.casters.size());
+    if (added) {
+        CasterEntry& entry = state.casters.emplace_back(CasterEntry{renderer});
+        for (const Handle<Material>& own :
+             std::span(renderer->sharedMaterials).first(static_cast<size_t>(subMeshCount))) {
+            entry.depthPasses.push_back({own, own ? own->FindPass(DynamicShadowDepthPassName) : -1});
+        }
     }
-    // Made now rather than in the first frame that draws the caster. Half a texel of error stays unseen.
-    state.standIns.tolerance = shadowDistance / static_cast<float>(std::max(mapResolution, 1));
-    state.standIns.For(renderer->SharedMesh());
+    // Made here rather than while frames are drawn, and made anew when a caster whose mesh has changed registers again.
+    const std::vector<MaterialPass>& depthPasses = state.casters[found->second].depthPasses;
+    const bool drawnPlain = std::ranges::any_of(depthPasses, [](const MaterialPass& own) { return own.pass < 0; });
+    if (drawnPlain && !renderer->IsPartOfStaticBatch()) {
+        // Half a texel of error stays unseen.
+        state.standIns.Prepare(renderer->SharedMesh(), shadowDistance / static_cast<float>(std::max(mapResolution, 1)));
+    }
 }
 
 void DynamicShadowMap::Unregister(const Handle<MeshRenderer>& renderer) {
@@ -63,7 +71,6 @@ void DynamicShadowMap::CullCasters() {
 }
 
 void DynamicShadowMap::DrawVisibleCasters() {
-    state.standIns.tolerance = shadowDistance / static_cast<float>(std::max(mapResolution, 1));
     for (const size_t index : state.visibleCasters) {
         const CasterEntry& entry = state.casters[index];
         MeshRenderer& renderer = *entry.renderer;
