@@ -41,9 +41,12 @@ void DepthStandIns::Prepare(const Handle<Mesh>& mesh, float tolerance) {
     if (found == entries.end()) {
         // Meshes come and go with the scenes: the copies of dead ones go when another mesh is first prepared.
         std::erase_if(entries, [](const auto& entry) { return !entry.second.source; });
-        found = entries.try_emplace(mesh.Id(), Entry{.source = mesh}).first;
+        // Under a version that the mesh does not have, so that it is copied below.
+        found = entries.try_emplace(mesh.Id(), Entry{.source = mesh, .version = mesh->Version() + 1}).first;
     }
     Entry& entry = found->second;
+    // Casters that share a mesh share its copy.
+    if (entry.version == mesh->Version()) return;
     entry.version = mesh->Version();
     const MeshData& original = mesh->Data();
     MeshData simplified = Simplified(original, tolerance);
