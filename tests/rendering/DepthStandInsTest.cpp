@@ -51,19 +51,17 @@ TEST_F(DepthStandInsTest, WeldedAndSimplifiedCopiesKeepTheSubmeshesAndTheirOutli
     EXPECT_NO_THROW(simplified.Validate());
 }
 
-TEST_F(DepthStandInsTest, CopiesAreMadeAheadOnlyWhereTheySaveAndServeTheVersionTheyWereMadeOf) {
+TEST_F(DepthStandInsTest, CopiesAreMadeOnlyWhereTheySaveAndServeTheVersionTheyWereMadeOf) {
     DepthStandIns standIns;
     const auto sheets = Create<Mesh>(TwoSheets(), "Sheets");
-    EXPECT_EQ(standIns.For(sheets), sheets) << "not yet prepared";
-    standIns.Prepare(sheets, 0.01f);
-    const Handle<Mesh> copy = standIns.For(sheets);
+    const Handle<Mesh> copy = standIns.For(sheets, 0.01f);
     ASSERT_TRUE(copy && copy != sheets);
     EXPECT_LT(copy->Data().IndexCount(), sheets->Data().IndexCount() / 2);
 
     sheets->SetData(Unwelded(Quad(4)));
-    EXPECT_EQ(standIns.For(sheets), sheets) << "drawn as it is once it has changed";
+    EXPECT_EQ(standIns.For(sheets, 0.01f), sheets) << "drawn as it is once it has changed";
     standIns.Prepare(sheets, 0.01f);
-    EXPECT_EQ(standIns.For(sheets), copy) << "until it is prepared again, in place";
+    EXPECT_EQ(standIns.For(sheets, 0.01f), copy) << "until it is prepared again, in place";
     EXPECT_EQ(copy->SubMeshCount(), 1);
 
     const auto square = Create<Mesh>(Quad(1), "Square");
@@ -71,7 +69,7 @@ TEST_F(DepthStandInsTest, CopiesAreMadeAheadOnlyWhereTheySaveAndServeTheVersionT
     unreadable->readable = false;
     for (const Handle<Mesh>& mesh : {square, unreadable}) {
         standIns.Prepare(mesh, 0.01f);
-        EXPECT_EQ(standIns.For(mesh), mesh) << mesh->Name();
+        EXPECT_EQ(standIns.For(mesh, 0.01f), mesh) << mesh->Name();
     }
 
     const int meshes = CountLive<Mesh>();

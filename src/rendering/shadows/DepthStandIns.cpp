@@ -60,8 +60,13 @@ void DepthStandIns::Prepare(const Handle<Mesh>& mesh, float tolerance) {
     }
 }
 
-Handle<Mesh> DepthStandIns::For(const Handle<Mesh>& mesh) const {
-    const auto found = mesh ? entries.find(mesh.Id()) : entries.end();
+Handle<Mesh> DepthStandIns::For(const Handle<Mesh>& mesh, float tolerance) {
+    if (!mesh) return mesh;
+    auto found = entries.find(mesh.Id());
+    if (found == entries.end()) {
+        Prepare(mesh, tolerance);
+        found = entries.find(mesh.Id());
+    }
     if (found == entries.end() || !found->second.copy || found->second.version != mesh->Version()) return mesh;
     return found->second.copy;
 }

@@ -10,15 +10,15 @@ namespace vantrel {
 
 /// Copies of casters' meshes for the plain depth pass, which reads nothing but positions: welded where corners meet,
 /// however their normals, colours and texture coordinates differ, and simplified as far as their surface stays within
-/// a tolerance of the original. They keep the submeshes of their meshes. Copies are made ahead, so that drawing makes
-/// none; a mesh that has changed since its copy was made is drawn as it is.
+/// a tolerance of the original, in the mesh's own units. They keep the submeshes of their meshes. A mesh is copied when
+/// it is first asked for, and again only when it is prepared: one that has changed since is drawn as it is, so that
+/// editing a mesh from frame to frame costs no simplification.
 class DepthStandIns {
 public:
-    /// Makes the copy of the mesh as it is now, where it can be read and a copy is much smaller. The tolerance is in
-    /// the mesh's own units.
+    /// Makes the copy of the mesh as it is now, where it can be read and a copy is much smaller.
     void Prepare(const Handle<Mesh>& mesh, float tolerance);
     /// The copy of the mesh as it is now, or the mesh itself.
-    Handle<Mesh> For(const Handle<Mesh>& mesh) const;
+    Handle<Mesh> For(const Handle<Mesh>& mesh, float tolerance);
 
     /// Welds and simplifies. Exposed for tests.
     static MeshData Simplified(const MeshData& data, float tolerance);

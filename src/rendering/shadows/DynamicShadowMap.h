@@ -89,6 +89,8 @@ private:
     void ReleaseResources();
     ShadowCenter GetShadowCenterPosition(const Vec3& lightForward) const;
     float CoveredDepth() const { return shadowDistance * std::max(lightDepthCoverageMultiplier, 0.1f); }
+    /// Half a texel, m: as far as a caster's stand-in may stray from its mesh unseen.
+    float StandInTolerance() const { return shadowDistance / static_cast<float>(std::max(mapResolution, 1)); }
 
     void OnSceneCasterEnabled(DynamicShadowCaster& caster);
     void OnSceneCasterDisabled(DynamicShadowCaster& caster);

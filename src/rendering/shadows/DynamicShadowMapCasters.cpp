@@ -34,10 +34,8 @@ void DynamicShadowMap::Register(const Handle<MeshRenderer>& renderer) {
     // Made here rather than while frames are drawn, and made anew when a caster whose mesh has changed registers again.
     const std::vector<MaterialPass>& depthPasses = state.casters[found->second].depthPasses;
     const bool drawnPlain = std::ranges::any_of(depthPasses, [](const MaterialPass& own) { return own.pass < 0; });
-    if (drawnPlain && !renderer->IsPartOfStaticBatch()) {
-        // Half a texel of error stays unseen.
-        state.standIns.Prepare(renderer->SharedMesh(), shadowDistance / static_cast<float>(std::max(mapResolution, 1)));
-    }
+    if (drawnPlain && !renderer->IsPartOfStaticBatch())
+        state.standIns.Prepare(renderer->SharedMesh(), StandInTolerance());
 }
 
 void DynamicShadowMap::Unregister(const Handle<MeshRenderer>& renderer) {
@@ -79,8 +77,9 @@ void DynamicShadowMap::DrawVisibleCasters() {
             const MaterialPass& own = entry.depthPasses[static_cast<size_t>(subMesh)];
             const MaterialPass drawn = state.pass->OrDepthMaterial(own);
             // A caster's own depth pass may read more than positions.
-            const Handle<Mesh> mesh =
-                drawn.material == own.material ? renderer.SharedMesh() : state.standIns.For(renderer.SharedMesh());
+            const Handle<Mesh> mesh = drawn.material == own.material
+                                          ? renderer.SharedMesh()
+                                          : state.standIns.For(renderer.SharedMesh(), StandInTolerance());
             if (mayInstance && drawn.material->enableInstancing) {
                 AddInstancedCaster(renderer, mesh, subMesh, drawn);
             } else {
