@@ -31,11 +31,13 @@ void DynamicShadowMap::Register(const Handle<MeshRenderer>& renderer) {
             entry.depthPasses.push_back({own, own ? own->FindPass(DynamicShadowDepthPassName) : -1});
         }
     }
-    // Made here rather than while frames are drawn, and made anew when a caster whose mesh has changed registers again.
+    // Made here, ahead of the frames that draw the caster, and made anew when a caster whose mesh has changed
+    // registers again.
     const std::vector<MaterialPass>& depthPasses = state.casters[found->second].depthPasses;
     const bool drawnPlain = std::ranges::any_of(depthPasses, [](const MaterialPass& own) { return own.pass < 0; });
-    if (drawnPlain && !renderer->IsPartOfStaticBatch())
+    if (drawnPlain && !renderer->IsPartOfStaticBatch()) {
         state.standIns.Prepare(renderer->SharedMesh(), StandInTolerance());
+    }
 }
 
 void DynamicShadowMap::Unregister(const Handle<MeshRenderer>& renderer) {
