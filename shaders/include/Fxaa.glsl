@@ -8,12 +8,10 @@ const float kFlatContrast = 0.04;
 
 vec4 Tap(vec2 offset) { return textureLod(_MainTex, uv + offset * _MainTex_TexelSize.xy, 0.0); }
 
-// Pixels are shaded in blocks of 2 x 2. Each reads the block's corner on its own side, and the derivatives compare
-// those four reads for the price of one.
+// Pixels are shaded in blocks of 2 x 2, and the derivatives compare the four pixels' own brightness. A pixel is read
+// as it is, which costs less than a filtered read.
 vec2 LumaGradient() {
-    vec2 parity = fract(gl_FragCoord.xy * 0.5) * 4.0 - 2.0;
-    vec2 outwards = 0.25 * parity * vec2(dFdx(parity.x), dFdy(parity.y));
-    float luma = dot(Tap(outwards).rgb, vec3(0.299, 0.587, 0.114));
+    float luma = dot(texelFetch(_MainTex, ivec2(uv * _MainTex_TexelSize.zw), 0).rgb, vec3(0.299, 0.587, 0.114));
     return vec2(dFdx(luma), dFdy(luma));
 }
 
