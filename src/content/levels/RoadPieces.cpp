@@ -49,6 +49,11 @@ void SweepHalves(const ModelBuilder& pen, const std::vector<Vec2>& profile) {
     Sweep(pen, profile, 0, kHalfLength);
 }
 
+/// Along the whole track, with the two end pieces.
+int PieceCount(const LevelScene& scene) {
+    return FloorToInt(scene.track->GroundLength() / kLength);
+}
+
 /// The right half of what lies below the kerb: a slope into the ground, or a bridge's girder and underside.
 std::vector<Vec2> Flank(float edge, Footing footing) {
     if (footing == Footing::Ground) return {{edge, 0}, {edge + 0.7f, -0.12f}, {edge + 3, -1.4f}};
@@ -67,10 +72,11 @@ void DrawDeck(const ModelBuilder& model, const RoadStyle& style, Footing footing
     SweepHalves(sides.Painted(style.verge), Flank(edge, footing));
 }
 
-void DrawRails(const ModelBuilder& model, const RoadStyle& style) {
+/// A piece's rails are closed only at the ends that no railed piece continues: elsewhere the next piece hides them.
+void DrawRails(const ModelBuilder& model, const RoadStyle& style, CappedEnds ends) {
     const ModelBuilder sides = model.MirroredX().At({style.width / 2 + kKerbWidth - kRailInset, 0, 0});
     const Outline beam{{0.1f, 0.42f}, {0, 0.54f}, {0, 0.84f}, {0.1f, 0.96f}, {0.2f, 0.96f}, {0.2f, 0.42f}};
-    sides.Painted(style.rail).Extrude(beam, kLength);
+    sides.Painted(style.rail).Extrude(beam, kLength, 0, ends);
     sides.Painted(style.post).At({0.3f, 0.42f, 0}).Box({0.24f, 1.3f, 0.3f});
 }
 
@@ -110,12 +116,12 @@ Handle<SceneObject> MakePiece(const ModelBuilder& model, std::vector<Handle<Mate
 /// A piece of road, with whatever `drawExtras(model, hull)` adds to it.
 template <class DrawExtras>
 Handle<SceneObject> RoadWith(const LevelScene& scene, std::string_view name, const RoadStretch& stretch,
-                             DrawExtras drawExtras) {
+                             CappedEnds railEnds, DrawExtras drawExtras) {
     return scene.Shared<SceneObject>(name, [&] {
         const RoadStyle& style = scene.description.road;
         const ModelBuilder model, hull;
         DrawDeck(model, style, stretch.footing);
-        if (stretch.railed) DrawRails(model, style);
+        if (stretch.railed) DrawRails(model, style, railEnds);
         DrawCollision(hull, style, stretch);
         drawExtras(model, hull);
         return MakePiece(model, {RoadsideMaterial(scene), TarmacMaterial(scene)}, hull);
@@ -149,8 +155,16 @@ Handle<SceneObject> Road(const LevelScene& scene, float z, int index) {
     const bool isBridge = stretch.footing == Footing::Bridge;
     const bool hasPier = isBridge && style.pierDepth > 0 && index % kPiecesPerPier == 0;
     const bool followsGap = scene.StretchAt(z - kLength).footing == Footing::Gap;
-    const std::string name = fmt::format("Road{:d}{:d}{:d}{:d}", stretch.railed, isBridge, hasPier, followsGap);
-    return RoadWith(scene, name, stretch, [&](const ModelBuilder& model, const ModelBuilder& hull) {
+    // The end pieces close their rails themselves.
+    const int lastInner = PieceCount(scene) - 2;
+    const auto railsGoOn = [&](float neighbour, bool isInner) {
+        const RoadStretch next = scene.StretchAt(neighbour);
+        return isInner && next.railed && next.footing != Footing::Gap;
+    };
+    const CappedEnds railEnds{!railsGoOn(z - kLength, index > 1), !railsGoOn(z + kLength, index < lastInner)};
+    const std::string name = fmt::format("Road{:d}{:d}{:d}{:d}{:d}{:d}", stretch.railed, isBridge, hasPier, followsGap,
+                                         railEnds.first, railEnds.last);
+    return RoadWith(scene, name, stretch, railEnds, [&](const ModelBuilder& model, const ModelBuilder& hull) {
         if (hasPier) DrawPier(model, style);
         if (!followsGap) return;
         DrawNearEnd(model.Painted(style.kerb), style, stretch.footing);
@@ -160,7 +174,7 @@ Handle<SceneObject> Road(const LevelScene& scene, float z, int index) {
 
 Handle<SceneObject> Barrier(const LevelScene& scene) {
     const RoadStyle& style = scene.description.road;
-    return RoadWith(scene, "Barrier", scene.StretchAt(LevelScene::kRoadStart),
+    return RoadWith(scene, "Barrier", scene.StretchAt(LevelScene::kRoadStart), {},
                     [&](const ModelBuilder& model, const ModelBuilder& hull) {
                         constexpr int kBlocks = 9;
                         const float span = style.width + 2 * kKerbWidth + 2;
@@ -229,7 +243,7 @@ Handle<TrackSection> AddSection(const LevelScene& scene, std::string name) {
 
 void LayAlongTrack(const LevelScene& scene, TrackSection& section, const Handle<SceneObject>& endPiece,
                    const std::function<Handle<SceneObject>(float, int)>& pieceAt) {
-    const int count = FloorToInt(scene.track->GroundLength() / kLength);
+    const int count = PieceCount(scene);
     section.SetLength(kLength * static_cast<float>(count));
     section.startPrefab = section.endPrefab = endPiece;
     section.startLength = section.endLength = kLength;

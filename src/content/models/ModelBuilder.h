@@ -15,6 +15,12 @@ namespace vantrel {
 class Mesh;
 struct MeshData;
 
+/// Which ends of a solid are closed. One that meets another solid's open end, face to face, can be left open.
+struct CappedEnds {
+    bool first = true;
+    bool last = true;
+};
+
 /// The kit from which every flat-shaded, vertex-coloured model is made.
 ///
 /// A builder is a pen: a place, a paint and some effects over a shared heap of triangles. Changing the pen returns a
@@ -78,8 +84,9 @@ public:
     void Sphere(float radius, int subdivisions = 1) const;
     /// A ring about the y axis.
     void Torus(float radius, float thickness, int sides = 12, int tubeSides = 6) const;
-    /// An outline in the xy plane, thickened along z. Turn it by 90 degrees about y to build from a side view.
-    void Extrude(const Outline& outline, float depth, float bevel = 0) const;
+    /// An outline in the xy plane, thickened along z. Turn it by 90 degrees about y to build from a side view. `ends`
+    /// are the near (-z) and the far one.
+    void Extrude(const Outline& outline, float depth, float bevel = 0, CappedEnds ends = {}) const;
 
     // Solids that stand on the origin and rise along y.
 
@@ -90,8 +97,9 @@ public:
 
     // Solids between given points.
 
-    /// Skins rings of equally many points. The ends are capped unless the last ring repeats the first.
-    void Loft(std::vector<Ring> rings) const;
+    /// Skins rings of equally many points. The ends are capped unless the last ring repeats the first; `ends` are the
+    /// first ring's and the last one's.
+    void Loft(std::vector<Ring> rings, CappedEnds ends = {}) const;
     /// A round bar along a polyline: struts, roll cages, branches. It tapers to `endRadius` if that is not negative.
     void Tube(const std::vector<Vec3>& path, float radius, int sides = 6, float endRadius = -1) const;
 

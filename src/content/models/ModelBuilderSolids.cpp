@@ -38,13 +38,16 @@ void AddSpherePatch(const ModelBuilder& pen, Vec3 a, Vec3 b, Vec3 c, int subdivi
 
 }  // namespace
 
-void ModelBuilder::Loft(std::vector<Ring> rings) const {
+void ModelBuilder::Loft(std::vector<Ring> rings, CappedEnds ends) const {
     if (rings.size() < 2 || rings.front().size() < 3) return;
     const std::size_t count = rings.front().size();
     if (std::ranges::any_of(rings, [&](const Ring& ring) { return ring.size() != count; })) {
         throw std::invalid_argument("The rings of a loft must have equally many points.");
     }
-    if (SignedVolume(rings) < 0) std::ranges::reverse(rings);
+    if (SignedVolume(rings) < 0) {
+        std::ranges::reverse(rings);
+        std::swap(ends.first, ends.last);
+    }
 
     for (std::size_t r = 0; r + 1 < rings.size(); ++r) {
         for (std::size_t i = 0; i < count; ++i) {
@@ -53,8 +56,8 @@ void ModelBuilder::Loft(std::vector<Ring> rings) const {
         }
     }
     if (rings.front() == rings.back()) return;
-    Polygon(Ring(rings.front().rbegin(), rings.front().rend()));
-    Polygon(rings.back());
+    if (ends.first) Polygon(Ring(rings.front().rbegin(), rings.front().rend()));
+    if (ends.last) Polygon(rings.back());
 }
 
 void ModelBuilder::Box(Vec3 size, float bevel) const {
@@ -78,13 +81,14 @@ void ModelBuilder::TaperedBox(Vec3 size, Vec2 topScale, Vec2 topShift, float bev
     Loft({ring(0, bevel), ring(bevel, 0), ring(size.y - bevel, 0), ring(size.y, bevel)});
 }
 
-void ModelBuilder::Extrude(const Outline& outline, float depth, float bevel) const {
+void ModelBuilder::Extrude(const Outline& outline, float depth, float bevel, CappedEnds ends) const {
     using Outlines::AtDepth;
     const float half = depth / 2;
     bevel = std::min(bevel, half);
-    if (bevel <= 0) return Loft({AtDepth(outline, -half), AtDepth(outline, half)});
+    if (bevel <= 0) return Loft({AtDepth(outline, -half), AtDepth(outline, half)}, ends);
     const Outline face = Outlines::Inset(outline, bevel);
-    Loft({AtDepth(face, -half), AtDepth(outline, bevel - half), AtDepth(outline, half - bevel), AtDepth(face, half)});
+    Loft({AtDepth(face, -half), AtDepth(outline, bevel - half), AtDepth(outline, half - bevel), AtDepth(face, half)},
+         ends);
 }
 
 void ModelBuilder::Lathe(const std::vector<Vec2>& profile, int sides) const {

@@ -53,6 +53,12 @@ TEST(ModelBuilderTest, SolidsAreClosedAndFaceOutwardsUnderMirroring) {
         {"torus", [](Pen pen) { pen.Torus(2, 1, 48, 24); }, 9.73f},
         {"concave extrusion", [&](Pen pen) { pen.Extrude(ell, 2); }, 6},
         {"bevelled extrusion", [&](Pen pen) { pen.Extrude(ell, 2, 0.1f); }, 5.92f},
+        {"extrusions that meet at their open ends",
+         [&](Pen pen) {
+             pen.At({0, 0, -1}).Extrude(ell, 2, 0, {.last = false});
+             pen.At({0, 0, 1}).Extrude(ell, 2, 0, {.first = false});
+         },
+         12},
         {"cone", [](Pen pen) { pen.Cone(1, 3, 4); }, 2},
         {"lathe from the top down",
          [](Pen pen) {
