@@ -54,6 +54,11 @@ int PieceCount(const LevelScene& scene) {
     return FloorToInt(scene.track->GroundLength() / kLength);
 }
 
+/// The world z of the middle of the `index`th piece.
+float PieceZ(const LevelScene& scene, int index) {
+    return scene.track->TrackToWorldPoint({0, 0, kLength * (static_cast<float>(index) + 0.5f)}).z;
+}
+
 /// The right half of what lies below the kerb: a slope into the ground, or a bridge's girder and underside.
 std::vector<Vec2> Flank(float edge, Footing footing) {
     if (footing == Footing::Ground) return {{edge, 0}, {edge + 0.7f, -0.12f}, {edge + 3, -1.4f}};
@@ -154,14 +159,13 @@ Handle<SceneObject> Road(const LevelScene& scene, float z, int index) {
     const RoadStyle& style = scene.description.road;
     const bool isBridge = stretch.footing == Footing::Bridge;
     const bool hasPier = isBridge && style.pierDepth > 0 && index % kPiecesPerPier == 0;
-    const bool followsGap = scene.StretchAt(z - kLength).footing == Footing::Gap;
+    const bool followsGap = scene.StretchAt(PieceZ(scene, index - 1)).footing == Footing::Gap;
     // The end pieces close their rails themselves.
-    const int lastInner = PieceCount(scene) - 2;
-    const auto railsGoOn = [&](float neighbour, bool isInner) {
-        const RoadStretch next = scene.StretchAt(neighbour);
-        return isInner && next.railed && next.footing != Footing::Gap;
+    const auto railsGoOn = [&](int neighbour) {
+        const RoadStretch next = scene.StretchAt(PieceZ(scene, neighbour));
+        return neighbour > 0 && neighbour < PieceCount(scene) - 1 && next.railed && next.footing != Footing::Gap;
     };
-    const CappedEnds railEnds{!railsGoOn(z - kLength, index > 1), !railsGoOn(z + kLength, index < lastInner)};
+    const CappedEnds railEnds{!railsGoOn(index - 1), !railsGoOn(index + 1)};
     const std::string name = fmt::format("Road{:d}{:d}{:d}{:d}{:d}{:d}", stretch.railed, isBridge, hasPier, followsGap,
                                          railEnds.first, railEnds.last);
     return RoadWith(scene, name, stretch, railEnds, [&](const ModelBuilder& model, const ModelBuilder& hull) {
@@ -248,10 +252,7 @@ void LayAlongTrack(const LevelScene& scene, TrackSection& section, const Handle<
     section.startPrefab = section.endPrefab = endPiece;
     section.startLength = section.endLength = kLength;
     section.flipEndCap = true;
-    for (int i = 1; i < count - 1; ++i) {
-        const float z = scene.track->TrackToWorldPoint({0, 0, kLength * (static_cast<float>(i) + 0.5f)}).z;
-        section.centralSegments.push_back({pieceAt(z, i), kLength});
-    }
+    for (int i = 1; i < count - 1; ++i) section.centralSegments.push_back({pieceAt(PieceZ(scene, i), i), kLength});
 }
 
 }  // namespace vantrel::RoadPieces
