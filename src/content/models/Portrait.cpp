@@ -16,6 +16,35 @@ float Winding(Vec2 a, Vec2 b, Vec2 c) {
     return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
 }
 
+/// `Winding(point, from, to)` as a function of the point: x * dx + y * dy + at0.
+struct Edge {
+    float dx, dy, at0;
+
+    Edge(Vec2 from, Vec2 to) : dx(from.y - to.y), dy(to.x - from.x), at0(from.x * to.y - from.y * to.x) {}
+    float At(Vec2 point) const { return point.x * dx + point.y * dy + at0; }
+};
+
+/// The columns of a row, within `columns`, that may lie inside all three edges, with one to spare on either side: the
+/// pixels are still tested one by one.
+Vec2i RowSpan(const std::array<Edge, 3>& edges, float rowY, Vec2i columns) {
+    float from = static_cast<float>(columns.x), to = static_cast<float>(columns.y);
+    for (const Edge& edge : edges) {
+        const float rest = rowY * edge.dy + edge.at0;
+        if (edge.dx == 0) {
+            if (rest > 0) return {1, 0};
+            continue;
+        }
+        // Where x * dx + rest is 0, less the half pixel to the pixel's centre.
+        const float crossing = -rest / edge.dx - 0.5f;
+        if (edge.dx > 0) {
+            to = std::min(to, std::floor(crossing) + 1);
+        } else {
+            from = std::max(from, std::ceil(crossing) - 1);
+        }
+    }
+    return from > to ? Vec2i(1, 0) : Vec2i(static_cast<int>(from), static_cast<int>(to));
+}
+
 /// Flat-coloured triangles over a depth buffer.
 class Raster {
 public:
@@ -26,22 +55,26 @@ public:
         if (area >= 0) return;
         const Vec2i low = glm::max(Vec2i(glm::min(a, glm::min(b, c))), Vec2i(0));
         const Vec2i high = glm::min(Vec2i(glm::max(a, glm::max(b, c))), size - 1);
+        // A corner's weight is the winding of the triangle that a point makes with the other two, over the whole's.
+        // With clockwise corners all three windings are negative inside.
+        const std::array<Edge, 3> opposite = {Edge(b, c), Edge(c, a), Edge(a, b)};
+        const Vec3 depths = Vec3(a.z, b.z, c.z) / area;
         for (int y = low.y; y <= high.y; ++y) {
-            for (int x = low.x; x <= high.x; ++x) {
+            const Vec2i span = RowSpan(opposite, static_cast<float>(y) + 0.5f, {low.x, high.x});
+            for (int x = span.x; x <= span.y; ++x) {
                 const Vec2 point = Vec2(x, y) + 0.5f;
-                const Vec3 weights = Vec3(Winding(point, b, c), Winding(a, point, c), Winding(a, b, point)) / area;
-                const float depth = dot(weights, Vec3(a.z, b.z, c.z));
+                const Vec3 windings(opposite[0].At(point), opposite[1].At(point), opposite[2].At(point));
+                if (std::max({windings.x, windings.y, windings.z}) > 0) continue;
+                const float depth = dot(windings, depths);
                 Sample& sample = samples[Index({x, y})];
-                if (std::min({weights.x, weights.y, weights.z}) >= 0 && depth < sample.depth) sample = {color, depth};
+                if (depth < sample.depth) sample = {color, depth};
             }
         }
     }
 
-    /// Clear where nothing was drawn, and outside.
-    Color At(Vec2i point) const {
-        const bool inside = point.x >= 0 && point.y >= 0 && point.x < size.x && point.y < size.y;
-        return inside ? samples[Index(point)].color : kClear;
-    }
+    Vec2i Size() const { return size; }
+    bool IsDrawn(Vec2i point) const { return samples[Index(point)].color.a > 0; }
+    Color At(Vec2i point) const { return samples[Index(point)].color; }
 
 private:
     struct Sample {
@@ -72,6 +105,29 @@ Raster Rasterise(MeshData mesh, const Quat& view, Vec2i size, float margin) {
     return raster;
 }
 
+/// Where something was drawn, in a clear margin of `margin` samples all round, so that looking that far off a sample
+/// needs no bounds.
+class Coverage {
+public:
+    Coverage(const Raster& raster, int margin)
+        : margin(margin),
+          stride(raster.Size().x + 2 * margin),
+          drawn(static_cast<size_t>(stride) * (raster.Size().y + 2 * margin)) {
+        for (int y = 0; y < raster.Size().y; ++y) {
+            for (int x = 0; x < raster.Size().x; ++x) drawn[Index({x, y})] = raster.IsDrawn({x, y});
+        }
+    }
+
+    bool IsDrawn(Vec2i point) const { return drawn[Index(point)] != 0; }
+
+private:
+    size_t Index(Vec2i point) const { return static_cast<size_t>(point.y + margin) * stride + point.x + margin; }
+
+    int margin;
+    int stride;
+    std::vector<uint8_t> drawn;
+};
+
 }  // namespace
 
 Bitmap DrawPortrait(const ModelBuilder& model, const Quat& view, Vec2i size, Color ink) {
@@ -82,9 +138,10 @@ Bitmap DrawPortrait(const ModelBuilder& model, const Quat& view, Vec2i size, Col
         around[i] = Vec2i(
             glm::round(AngleAxis(360.0f * static_cast<float>(i) / kOutlineDirections, kForward) * kRight * outline));
     }
+    const Coverage coverage(raster, CeilToInt(outline) + 1);
     const auto outlined = [&](Vec2i point) {
-        if (raster.At(point).a > 0) return raster.At(point);
-        return std::ranges::any_of(around, [&](Vec2i step) { return raster.At(point + step).a > 0; })
+        if (coverage.IsDrawn(point)) return raster.At(point);
+        return std::ranges::any_of(around, [&](Vec2i step) { return coverage.IsDrawn(point + step); })
                    ? ink
                    : ink.WithAlpha(0);
     };
