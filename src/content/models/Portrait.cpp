@@ -1,6 +1,7 @@
 #include "content/models/Portrait.h"
 
 #include "content/models/ModelBuilder.h"
+#include "engine/core/Jobs.h"
 #include "engine/gfx/MeshData.h"
 
 namespace vantrel {
@@ -10,6 +11,8 @@ constexpr int kSupersampling = 2;
 constexpr float kOutlineShare = 0.022f;  ///< of the picture's height
 constexpr int kOutlineDirections = 12;
 const Vec3 kToLight = Normalized(Vec3(-0.35f, 0.8f, -0.5f));
+/// The picture is painted in bands of this many rows at once.
+constexpr int kBandRows = 32;
 
 /// Twice the area of a triangle's shadow on the xy plane; negative when its corners run clockwise.
 float Winding(Vec2 a, Vec2 b, Vec2 c) {
@@ -50,11 +53,13 @@ class Raster {
 public:
     explicit Raster(Vec2i size) : size(size), samples(static_cast<size_t>(size.x) * size.y) {}
 
-    void Fill(Vec3 a, Vec3 b, Vec3 c, Color color) {
+    /// Only the rows from `rows.x` to `rows.y`, so that bands of rows can be filled side by side.
+    void Fill(Vec3 a, Vec3 b, Vec3 c, Color color, Vec2i rows) {
         const float area = Winding(a, b, c);
         if (area >= 0) return;
-        const Vec2i low = glm::max(Vec2i(glm::min(a, glm::min(b, c))), Vec2i(0));
-        const Vec2i high = glm::min(Vec2i(glm::max(a, glm::max(b, c))), size - 1);
+        const Vec2i low = glm::max(Vec2i(glm::min(a, glm::min(b, c))), Vec2i(0, rows.x));
+        const Vec2i high = glm::min(Vec2i(glm::max(a, glm::max(b, c))), Vec2i(size.x - 1, rows.y));
+        if (low.y > high.y) return;
         // A corner's weight is the winding of the triangle that a point makes with the other two, over the whole's.
         // With clockwise corners all three windings are negative inside.
         const std::array<Edge, 3> opposite = {Edge(b, c), Edge(c, a), Edge(a, b)};
@@ -95,13 +100,23 @@ Raster Rasterise(MeshData mesh, const Quat& view, Vec2i size, float margin) {
     const auto place = [&](uint32_t vertex) {
         return (mesh.positions[vertex] - bounds.center) * std::min(fit.x, fit.y) + Vec3(Vec2(size) / 2.0f, 0);
     };
-    Raster raster(size);
+    struct Face {
+        std::array<Vec3, 3> corners;
+        Color color;
+    };
+    std::vector<Face> faces;
     const std::vector<uint32_t> corners = mesh.AllTriangles();
     for (size_t i = 0; i < corners.size(); i += 3) {
         const float light = 0.8f + 0.26f * dot(mesh.normals[corners[i]], kToLight);
-        raster.Fill(place(corners[i]), place(corners[i + 1]), place(corners[i + 2]),
-                    mesh.colors[corners[i]].Scaled(light));
+        faces.push_back(
+            {{place(corners[i]), place(corners[i + 1]), place(corners[i + 2])}, mesh.colors[corners[i]].Scaled(light)});
     }
+    Raster raster(size);
+    const int bands = CeilToInt(static_cast<float>(size.y) / kBandRows);
+    Jobs::ParallelFor(static_cast<size_t>(bands), 1, [&](size_t band) {
+        const int top = static_cast<int>(band) * kBandRows;
+        for (const auto& [at, color] : faces) raster.Fill(at[0], at[1], at[2], color, {top, top + kBandRows - 1});
+    });
     return raster;
 }
 
@@ -146,8 +161,11 @@ Bitmap DrawPortrait(const ModelBuilder& model, const Quat& view, Vec2i size, Col
                    : ink.WithAlpha(0);
     };
 
+    // Rows are painted side by side. The new picture shares its pixels with no other bitmap, so writing them never
+    // copies them.
     Bitmap picture(size.x, size.y);
-    for (int y = 0; y < size.y; ++y) {
+    Jobs::ParallelFor(static_cast<size_t>(size.y), kBandRows, [&](size_t row) {
+        const int y = static_cast<int>(row);
         for (int x = 0; x < size.x; ++x) {
             Color sum;
             for (int i = 0; i < kSupersampling * kSupersampling; ++i) {
@@ -155,7 +173,7 @@ Bitmap DrawPortrait(const ModelBuilder& model, const Quat& view, Vec2i size, Col
             }
             picture.SetPixel(x, y, sum * (1.0f / (kSupersampling * kSupersampling)));
         }
-    }
+    });
     return picture;
 }
 
