@@ -14,20 +14,18 @@ TimedPlayer::TimedPlayer() {
 }
 
 double TimedPlayer::TimeBoot(const Json& save) {
-    const auto start = std::chrono::steady_clock::now();
-    skippedSleep = 0;
+    boot.emplace(BootClock{.start = std::chrono::steady_clock::now()});
     Boot(save);
-    const std::chrono::duration<double> busy = std::chrono::steady_clock::now() - start;
     game->SetFrameSeconds(FramePeriod());
-    return busy.count() + *std::exchange(skippedSleep, std::nullopt);
+    return std::exchange(boot, std::nullopt)->seconds;
 }
 
 void TimedPlayer::Record(const FrameTime& frame) {
-    if (skippedSleep) KeepPace(frame.whole / 1000);
+    if (boot) KeepPace(frame.whole / 1000);
     if (!Graphics::IsDrawingEnabled()) return;
     const bool loading = WasLoadingFrame();
     if (loading) timings.loading += frame.whole;
-    if (loading || skippedSleep) return;
+    if (loading || boot) return;
 
     timings.worstInPlay = std::max(timings.worstInPlay, frame.whole);
     if (GameManager::Instance()->gameState() != GameState::Flight) return;
@@ -36,8 +34,14 @@ void TimedPlayer::Record(const FrameTime& frame) {
 }
 
 void TimedPlayer::KeepPace(double frameSeconds) {
-    *skippedSleep += std::max(FramePeriod() - frameSeconds, 0.0);
-    game->SetFrameSeconds(std::max(FramePeriod(), frameSeconds));
+    if (!boot->started) {
+        const std::chrono::duration<double> sinceStart = std::chrono::steady_clock::now() - boot->start;
+        boot->seconds = sinceStart.count() - frameSeconds;
+        boot->started = true;
+    }
+    const double paced = std::max(FramePeriod(), frameSeconds);
+    boot->seconds += paced;
+    game->SetFrameSeconds(paced);
 }
 
 bool TimedPlayer::WasLoadingFrame() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
+
 #include "playtest/CasualPlayer.h"
 
 namespace vantrel {
@@ -17,7 +20,7 @@ public:
 
     TimedPlayer();
 
-    /// Boots on a clock that keeps pace with the wall's, and returns the time until the shop can be used, s.
+    /// Boots on a clock that keeps pace with the wall's, and returns the game's own time until the shop can be used, s.
     double TimeBoot(const Json& save);
     Timings TakeTimings() { return std::exchange(timings, {}); }
 
@@ -27,8 +30,16 @@ private:
     bool WasLoadingFrame();
     double FramePeriod() const { return 1.0 / options.framesPerSecond; }
 
+    /// The game's own time while it boots: until its first frame, then each frame's work, or the frame limiter's period
+    /// where that is longer. What the player does between frames, looking at the game's state, is not the game's.
+    struct BootClock {
+        std::chrono::steady_clock::time_point start;
+        bool started = false;  ///< once the first frame has run
+        double seconds = 0;
+    };
+
     Timings timings;
-    std::optional<double> skippedSleep;  ///< while booting: for how long the frame limiter would have slept, s
+    std::optional<BootClock> boot;
     int liveLevels = 0;
     bool wasStarting = false;
 };
