@@ -31,7 +31,8 @@ private:
     double FramePeriod() const { return 1.0 / options.framesPerSecond; }
 
     /// The game's own time while it boots: until its first frame, then each frame's work, or the frame limiter's period
-    /// where that is longer. What the player does between frames, looking at the game's state, is not the game's.
+    /// where that is longer. What the bench does between frames, such as the player's looking at the game, is not the
+    /// game's.
     struct BootClock {
         std::chrono::steady_clock::time_point start;
         bool started = false;  ///< once the first frame has run
