@@ -126,6 +126,22 @@ TEST_F(CameraTest, TransparentThingsBlendFromFarToNearOverTheSky) {
     EXPECT_THAT(ColorAt({0, -0.5f, 0}), IsColor({0.5f, 0.25f, 0.25f}));
 }
 
+TEST_F(CameraTest, TheSkyTurnsAboutTheVerticalWithItsSun) {
+    camera->orthographic = false;
+    const auto environment = Spawn<Environment>("Environment");
+    environment->skybox = Create<Material>("Standard/Sky");
+    environment->atmosphere = Atmosphere{.skyTop = kBlue, .skyHorizon = kBlue, .skyBottom = kBlue};
+    environment->sun = Spawn<Light>("Sun");
+    environment->sun->transform().SetRotation(LookRotation(kRight));  // the sun stands low, to the camera's left
+    const auto middle = [] { return Screenshot().GetPixel(kSide / 2, kSide / 2); };
+    EXPECT_THAT(middle(), IsColor(kBlue, 0.01f));
+
+    environment->skybox->SetFloat("_Rotation", 90);
+    EXPECT_GT(middle().r, 0.9f) << "a quarter turn brings the sun in front";
+    environment->skybox->SetFloat("_Rotation", -90);
+    EXPECT_THAT(middle(), IsColor(kBlue, 0.01f));
+}
+
 TEST_F(CameraTest, ALaterCameraDrawsOverAnEarlierOne) {
     AddQuad(Unlit(kRed), kZero, 8);
     AddQuad(Unlit(kGreen), {0, 0, 5})->object().SetLayer(1);
