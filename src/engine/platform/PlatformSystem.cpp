@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/Log.h"
+#include "engine/platform/FileWriter.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
@@ -33,6 +34,7 @@ void PlatformSystem::BeginFrame() {
 void PlatformSystem::EndFrame() {
     window.Present();
     Preferences::Save();
+    FileWriter::ReportFailures();
 }
 
 }  // namespace vantrel

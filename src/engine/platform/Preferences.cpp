@@ -10,6 +10,7 @@
 
 #include "engine/core/Hooks.h"
 #include "engine/core/Log.h"
+#include "engine/platform/FileWriter.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
 
@@ -19,14 +20,20 @@ namespace {
 using Json = nlohmann::json;
 
 std::optional<Json> values;
-bool changed = false;  ///< since the last attempt to write
-bool unsaved = false;  ///< the last attempt failed
+bool changed = false;  ///< since the last write was queued
+std::optional<FileWriter> writer;
+
+FileWriter& Writer() {
+    if (!writer) writer.emplace("[Preferences] Not saved");
+    return *writer;
+}
 
 const ShutdownHook closePreferences([] {
-    changed |= unsaved;
+    changed |= !Writer().Current();
     Preferences::Save();
+    Preferences::FinishSaving();
+    writer.reset();
     values.reset();
-    unsaved = false;
 });
 
 std::filesystem::path File() {
@@ -72,16 +79,12 @@ void Preferences::SetInt(const std::string& key, int value) {
     changed = true;
 }
 
-bool Preferences::Save() {
-    if (!std::exchange(changed, false)) return !unsaved;
-    try {
-        Files::WriteAtomically(File(), Values().dump(2) + '\n');
-        unsaved = false;
-    } catch (const std::system_error& error) {
-        Log::Error("[Preferences] Not saved: {}.", error.what());
-        unsaved = true;
-    }
-    return !unsaved;
+void Preferences::Save() {
+    if (std::exchange(changed, false)) Writer().Write(File(), Values().dump(2) + '\n');
+}
+
+bool Preferences::FinishSaving() {
+    return Writer().Finish();
 }
 
 }  // namespace vantrel

@@ -14,9 +14,12 @@ public:
     static int GetInt(const std::string& key, int fallback = 0);
     static void SetInt(const std::string& key, int value);
 
-    /// Writes the changes made since the last call, if any. A failure is logged, leaves the old file whole and
-    /// returns false; the next change, or the shutdown, tries again.
-    static bool Save();
+    /// Queues the changes made since the last call, if any, for a FileWriter. A failure is logged, leaves the old
+    /// file whole, and is tried again with the next change or at shutdown.
+    static void Save();
+
+    /// Waits for the file, and returns whether it holds every change that Save has queued.
+    static bool FinishSaving();
 };
 
 }  // namespace vantrel

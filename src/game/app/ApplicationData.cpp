@@ -65,19 +65,16 @@ std::optional<PlayerData> ReadSaveFile() {
 
 }  // namespace
 
-bool ApplicationData::SavePlayerData() {
-    try {
-        Files::WriteAtomically(SaveFile(), JsonHelper::Serialize(playerData, Formatting::Indented));
-        aheadOfFile = false;
-    } catch (const std::system_error& error) {
-        Log::Error("[ApplicationData] Progress was not saved: {}.", error.what());
-        aheadOfFile = true;
-    }
-    return !aheadOfFile;
+void ApplicationData::SavePlayerData() {
+    writer.Write(SaveFile(), JsonHelper::Serialize(playerData, Formatting::Indented));
+}
+
+bool ApplicationData::FinishSaving() {
+    return writer.Finish();
 }
 
 void ApplicationData::LoadPlayerData() {
-    if (aheadOfFile) return;
+    if (!writer.Current()) return;
     if (const std::optional<PlayerData> saved = ReadSaveFile()) {
         playerData = *saved;
     } else {
@@ -85,15 +82,16 @@ void ApplicationData::LoadPlayerData() {
     }
 }
 
-bool ApplicationData::ClearPlayerData() {
+void ApplicationData::ClearPlayerData() {
+    writer.Finish();
     std::error_code reportedByTheSave;
     std::filesystem::remove(SaveFile(), reportedByTheSave);
-    return StartAfresh();
+    StartAfresh();
 }
 
-bool ApplicationData::StartAfresh() {
+void ApplicationData::StartAfresh() {
     playerData = {};
-    return SavePlayerData();
+    SavePlayerData();
 }
 
 }  // namespace vantrel

@@ -1,6 +1,7 @@
 #include <GLES3/gl31.h>
 #include <SDL.h>
 
+#include "engine/platform/FileWriter.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
@@ -104,6 +105,7 @@ TEST_F(PlatformTest, PreferencesOutliveARestartAndAFailedWrite) {
     {
         const FullDisk full(5);
         Step();
+        EXPECT_FALSE(Preferences::FinishSaving());
     }
     EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("Not saved")));
     EXPECT_EQ(Preferences::GetInt("launches"), 4);
@@ -111,6 +113,29 @@ TEST_F(PlatformTest, PreferencesOutliveARestartAndAFailedWrite) {
 
     Restart();
     EXPECT_EQ(Preferences::GetInt("launches"), 4);
+}
+
+TEST_F(PlatformTest, AFileWriterEndsWithTheNewestContentAndReportsAFailureInAFrame) {
+    const std::filesystem::path file = dataFolder.Path() / "written";
+    FileWriter writer("Lost");
+    for (int i = 0; i <= 100; ++i) writer.Write(file, std::to_string(i));
+    EXPECT_TRUE(writer.Finish());
+    EXPECT_EQ(Files::Read(file), "100");
+
+    std::vector<std::string> problems;
+    {
+        const FullDisk full(2);
+        writer.Write(file, "1000");
+        for (int frame = 0; frame < 10000 && problems.empty(); ++frame) {
+            Step();
+            problems = TakeProblems();
+        }
+    }
+    EXPECT_THAT(problems, ElementsAre(HasSubstr("Lost: cannot write")));
+    EXPECT_FALSE(writer.Current());
+    EXPECT_EQ(Files::Read(file), "100");
+    writer.Write(file, "1001");
+    EXPECT_TRUE(writer.Finish());
 }
 
 TEST_F(PlatformTest, DamagedPreferencesFallBackAndAreKept) {

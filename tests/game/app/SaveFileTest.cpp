@@ -16,9 +16,12 @@ class SaveFileTest : public EngineTest {
 protected:
     static ApplicationData& Data() { return *ApplicationManager::appData(); }
 
+    /// Whatever the load saves is on the disk by the time this returns.
     PlayerData LoadFrom(std::string_view text) {
+        Data().FinishSaving();
         Files::WriteAtomically(file, text);
         Data().LoadPlayerData();
+        Data().FinishSaving();
         return Data().playerData;
     }
 
@@ -33,6 +36,7 @@ protected:
 
 TEST_F(SaveFileTest, TheFirstStartWritesEveryKeyInOrder) {
     Data().LoadPlayerData();
+    EXPECT_TRUE(Data().FinishSaving());
     EXPECT_EQ(Files::Read(file), R"({
   "soundsOn": true,
   "hapticOn": true,
@@ -58,10 +62,11 @@ TEST_F(SaveFileTest, ARecordComesBackExactlyUntilItIsCleared) {
     const PlayerData record{
         .soundsOn = false, .coinCount = INT64_MAX, .bestLevelDistance = 123.456f, .bestLevelFlagPoleX = -1e-5f};
     Data().playerData = record;
-    EXPECT_TRUE(Data().SavePlayerData());
+    Data().SavePlayerData();
     EXPECT_EQ(LoadAfterRestart(), record);
 
-    EXPECT_TRUE(Data().ClearPlayerData());
+    Data().ClearPlayerData();
+    EXPECT_TRUE(Data().FinishSaving());
     EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(LoadAfterRestart(), PlayerData());
 }
@@ -70,6 +75,7 @@ TEST_F(SaveFileTest, AbsentKeysTakeDefaultsAndUnknownOnesAreDropped) {
     Data().playerData.universeIndex = 5;
     EXPECT_EQ(LoadFrom(R"({"levelIndex": 2, "gems": 9})"), PlayerData{.levelIndex = 2});
     Data().SavePlayerData();
+    Data().FinishSaving();
     EXPECT_THAT(Files::Read(file), testing::Not(HasSubstr("gems")));
 }
 
@@ -106,7 +112,8 @@ TEST_F(SaveFileTest, AFailedWriteKeepsTheOldFileAndTheNewerRecord) {
     Data().playerData.coinCount = 20;
     {
         const FullDisk full(100);
-        EXPECT_FALSE(Data().SavePlayerData());
+        Data().SavePlayerData();
+        EXPECT_FALSE(Data().FinishSaving());
     }
     EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("not saved")));
     EXPECT_EQ(Files::Read(file), before);
@@ -114,7 +121,8 @@ TEST_F(SaveFileTest, AFailedWriteKeepsTheOldFileAndTheNewerRecord) {
     Data().LoadPlayerData();
     EXPECT_EQ(Data().playerData.coinCount, 20);
 
-    EXPECT_TRUE(Data().SavePlayerData());
+    Data().SavePlayerData();
+    EXPECT_TRUE(Data().FinishSaving());
     Data().playerData.coinCount = 30;
     Data().LoadPlayerData();
     EXPECT_EQ(Data().playerData.coinCount, 20);
@@ -128,13 +136,15 @@ TEST_F(SaveFileTest, SurvivesBeingKilledInTheMiddleOfAWrite) {
         std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
         Data().playerData.coinCount = 20;
         Data().SavePlayerData();
+        Data().FinishSaving();
         _exit(0);
     }
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(LoadAfterRestart().coinCount, 10);
-    EXPECT_TRUE(Data().SavePlayerData());
+    Data().SavePlayerData();
+    EXPECT_TRUE(Data().FinishSaving());
 }
 
 }  // namespace
