@@ -8,10 +8,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/platform/Haptics.h"
-#include "engine/platform/Preferences.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneManager.h"
-#include "game/app/ApplicationManager.h"
 #include "game/services/LocalRecorders.h"
 #include "playtest/GameReport.h"
 
@@ -104,8 +102,6 @@ void Playtest::RunFrame(Cost& cost) {
 }
 
 Json Playtest::Answer(const Cost& cost) {
-    ApplicationManager::appData()->FinishSaving();
-    Preferences::FinishSaving();
     Json answer = ReportGame();
     const News fresh = std::exchange(news, {});
     answer["sounds"] = fresh.sounds;

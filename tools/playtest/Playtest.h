@@ -35,7 +35,7 @@ struct PlaytestOptions {
 };
 
 /// It does only what a player or the device can do, and only reads the game's state. Every command returns the state
-/// after it, once what the game has saved is on the disk. It runs an Engine, so there is one at a time.
+/// after it. It runs an Engine, so there is one at a time.
 class Playtest {
 public:
     explicit Playtest(const PlaytestOptions& options);

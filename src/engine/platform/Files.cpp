@@ -2,7 +2,12 @@
 
 #include <array>
 #include <cerrno>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <system_error>
+#include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -18,9 +23,12 @@ public:
         : path(std::move(file)), descriptor(open(path.c_str(), flags | O_CLOEXEC, 0666)) {
         if (descriptor < 0) Fail("cannot open");
     }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile() { close(descriptor); }
+    OpenFile(OpenFile&& other) noexcept
+        : path(std::move(other.path)), descriptor(std::exchange(other.descriptor, -1)) {}
+    OpenFile& operator=(OpenFile&&) = delete;
+    ~OpenFile() {
+        if (descriptor >= 0) close(descriptor);
+    }
 
     std::string ReadToEnd() const {
         std::string content;
@@ -49,6 +57,9 @@ public:
         if (fsync(descriptor) != 0 && errno != EINVAL) Fail("cannot sync");
     }
 
+    /// Gives the open file another name, and takes that name.
+    void MoveTo(const fs::path& name);
+
 private:
     [[noreturn]] void Fail(const std::string& what) const {
         const int cause = errno;
@@ -65,25 +76,99 @@ void Rename(const fs::path& from, const fs::path& to) {
     if (error) throw std::system_error(error, "cannot replace " + to.string());
 }
 
+void OpenFile::MoveTo(const fs::path& name) {
+    Rename(path, name);
+    path = name;
+}
+
+/// The new name only outlives a power cut once its folder is on the disk too.
+OpenFile OpenFolderOf(const fs::path& file) {
+    return {fs::absolute(file).parent_path(), O_RDONLY | O_DIRECTORY};
+}
+
+/// The files replaced with Sync::InTheBackground, and the thread that syncs them, which runs while there is something
+/// to sync. It syncs what was opened at the replacement, so a file or folder removed since is no failure.
+class BackgroundSyncs {
+public:
+    /// Never destroyed, so that the thread may finish after the static objects are gone.
+    static BackgroundSyncs& Instance() {
+        static auto* const syncs = new BackgroundSyncs;  // NOLINT(cppcoreguidelines-owning-memory)
+        return *syncs;
+    }
+
+    void Add(OpenFile file, OpenFile folder) {
+        const std::scoped_lock lock(mutex);
+        waiting.emplace_back(std::move(file), std::move(folder));
+        if (syncing) return;
+        try {
+            std::thread([this] { SyncAll(); }).detach();
+            syncing = true;
+        } catch (const std::system_error&) {
+            // Without a thread now, the next replacement starts one for both.
+        }
+    }
+
+    std::vector<std::string> TakeFailures(bool wait) {
+        std::unique_lock lock(mutex);
+        if (wait) idle.wait(lock, [this] { return !syncing; });
+        return std::exchange(failures, {});
+    }
+
+private:
+    void SyncAll() {
+        std::unique_lock lock(mutex);
+        while (!waiting.empty()) {
+            auto [file, folder] = std::move(waiting.front());
+            waiting.pop_front();
+            lock.unlock();
+            std::string failure;
+            try {
+                file.Sync();
+                folder.Sync();
+            } catch (const std::system_error& error) {
+                failure = error.what();
+            }
+            lock.lock();
+            if (!failure.empty()) failures.push_back(std::move(failure));
+        }
+        syncing = false;
+        idle.notify_all();
+    }
+
+    std::mutex mutex;
+    std::condition_variable idle;
+    std::deque<std::pair<OpenFile, OpenFile>> waiting;
+    bool syncing = false;
+    std::vector<std::string> failures;
+};
+
 }  // namespace
 
 std::string Read(const fs::path& file) {
     return OpenFile(file, O_RDONLY).ReadToEnd();
 }
 
-void WriteAtomically(const fs::path& file, std::string_view content) {
+void WriteAtomically(const fs::path& file, std::string_view content, Sync sync) {
     const fs::path temporary = fs::path(file) += ".tmp";
     try {
-        const OpenFile output(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+        OpenFile output(temporary, O_WRONLY | O_CREAT | O_TRUNC);
         output.Write(content);
+        if (sync == Sync::InTheBackground) {
+            OpenFile folder = OpenFolderOf(file);
+            output.MoveTo(file);
+            return BackgroundSyncs::Instance().Add(std::move(output), std::move(folder));
+        }
         output.Sync();
-        Rename(temporary, file);
+        output.MoveTo(file);
     } catch (const std::system_error&) {
         unlink(temporary.c_str());
         throw;
     }
-    // The new name only outlives a power cut once its folder is on the disk too.
-    OpenFile(fs::absolute(file).parent_path(), O_RDONLY | O_DIRECTORY).Sync();
+    OpenFolderOf(file).Sync();
+}
+
+std::vector<std::string> TakeSyncFailures(bool wait) {
+    return BackgroundSyncs::Instance().TakeFailures(wait);
 }
 
 fs::path SetAsideAsCorrupt(const fs::path& file) {

@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/Log.h"
-#include "engine/platform/FileWriter.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
@@ -11,12 +11,23 @@
 #include "engine/scene/Application.h"
 
 namespace vantrel {
+namespace {
+
+void ReportSyncFailures(bool wait) {
+    for (const std::string& failure : Files::TakeSyncFailures(wait)) Log::Error("[Files] {}.", failure);
+}
+
+}  // namespace
 
 PlatformSystem::PlatformSystem(const std::string& title, Vec2i size, Window::Mode mode) : window(title, size, mode) {
     if (mode == Window::Mode::Headless) return;
     urlRequests = Application::OnUrlRequested().Listen([](const std::string& url) {
         if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("[Platform] Cannot open {}: {}", url, SDL_GetError());
     });
+}
+
+PlatformSystem::~PlatformSystem() {
+    ReportSyncFailures(true);
 }
 
 bool PlatformSystem::QuitRequested() const {
@@ -34,7 +45,7 @@ void PlatformSystem::BeginFrame() {
 void PlatformSystem::EndFrame() {
     window.Present();
     Preferences::Save();
-    FileWriter::ReportFailures();
+    ReportSyncFailures(false);
 }
 
 }  // namespace vantrel

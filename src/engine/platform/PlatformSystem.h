@@ -10,6 +10,8 @@ namespace vantrel {
 class PlatformSystem : public System {
 public:
     PlatformSystem(const std::string& title, Vec2i size, Window::Mode mode);
+    /// Waits for the files that are still being synced to the disk.
+    ~PlatformSystem() override;
 
     /// The window was closed, or the process was told to end.
     bool QuitRequested() const;

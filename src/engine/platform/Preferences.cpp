@@ -10,7 +10,6 @@
 
 #include "engine/core/Hooks.h"
 #include "engine/core/Log.h"
-#include "engine/platform/FileWriter.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
 
@@ -20,20 +19,14 @@ namespace {
 using Json = nlohmann::json;
 
 std::optional<Json> values;
-bool changed = false;  ///< since the last write was queued
-std::optional<FileWriter> writer;
-
-FileWriter& Writer() {
-    if (!writer) writer.emplace("[Preferences] Not saved");
-    return *writer;
-}
+bool changed = false;  ///< since the last attempt to write
+bool unsaved = false;  ///< the last attempt failed
 
 const ShutdownHook closePreferences([] {
-    changed |= !Writer().Current();
+    changed |= unsaved;
     Preferences::Save();
-    Preferences::FinishSaving();
-    writer.reset();
     values.reset();
+    unsaved = false;
 });
 
 std::filesystem::path File() {
@@ -79,12 +72,16 @@ void Preferences::SetInt(const std::string& key, int value) {
     changed = true;
 }
 
-void Preferences::Save() {
-    if (std::exchange(changed, false)) Writer().Write(File(), Values().dump(2) + '\n');
-}
-
-bool Preferences::FinishSaving() {
-    return Writer().Finish();
+bool Preferences::Save() {
+    if (!std::exchange(changed, false)) return !unsaved;
+    try {
+        Files::WriteAtomically(File(), Values().dump(2) + '\n', Files::Sync::InTheBackground);
+        unsaved = false;
+    } catch (const std::system_error& error) {
+        Log::Error("[Preferences] Not saved: {}.", error.what());
+        unsaved = true;
+    }
+    return !unsaved;
 }
 
 }  // namespace vantrel

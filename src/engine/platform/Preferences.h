@@ -14,12 +14,9 @@ public:
     static int GetInt(const std::string& key, int fallback = 0);
     static void SetInt(const std::string& key, int value);
 
-    /// Queues the changes made since the last call, if any, for a FileWriter. A failure is logged, leaves the old
-    /// file whole, and is tried again with the next change or at shutdown.
-    static void Save();
-
-    /// Waits for the file, and returns whether it holds every change that Save has queued.
-    static bool FinishSaving();
+    /// Writes the changes made since the last call, if any. A failure is logged, leaves the old file whole and
+    /// returns false; the next change, or the shutdown, tries again.
+    static bool Save();
 };
 
 }  // namespace vantrel

@@ -65,16 +65,20 @@ std::optional<PlayerData> ReadSaveFile() {
 
 }  // namespace
 
-void ApplicationData::SavePlayerData() {
-    writer.Write(SaveFile(), JsonHelper::Serialize(playerData, Formatting::Indented));
-}
-
-bool ApplicationData::FinishSaving() {
-    return writer.Finish();
+bool ApplicationData::SavePlayerData() {
+    try {
+        Files::WriteAtomically(SaveFile(), JsonHelper::Serialize(playerData, Formatting::Indented),
+                               Files::Sync::InTheBackground);
+        aheadOfFile = false;
+    } catch (const std::system_error& error) {
+        Log::Error("[ApplicationData] Progress was not saved: {}.", error.what());
+        aheadOfFile = true;
+    }
+    return !aheadOfFile;
 }
 
 void ApplicationData::LoadPlayerData() {
-    if (!writer.Current()) return;
+    if (aheadOfFile) return;
     if (const std::optional<PlayerData> saved = ReadSaveFile()) {
         playerData = *saved;
     } else {
@@ -82,16 +86,15 @@ void ApplicationData::LoadPlayerData() {
     }
 }
 
-void ApplicationData::ClearPlayerData() {
-    writer.Finish();
+bool ApplicationData::ClearPlayerData() {
     std::error_code reportedByTheSave;
     std::filesystem::remove(SaveFile(), reportedByTheSave);
-    StartAfresh();
+    return StartAfresh();
 }
 
-void ApplicationData::StartAfresh() {
+bool ApplicationData::StartAfresh() {
     playerData = {};
-    SavePlayerData();
+    return SavePlayerData();
 }
 
 }  // namespace vantrel

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "engine/core/Object.h"
-#include "engine/platform/FileWriter.h"
 #include "game/app/PlayerData.h"
 
 namespace vantrel {
@@ -15,26 +14,21 @@ public:
 
     PlayerData playerData;
 
-    /// Queues the record to replace the file, all or nothing, on a FileWriter. A failure is logged and leaves the
-    /// old file whole.
-    void SavePlayerData();
+    /// Replaces the file, all or nothing. A failure is logged, leaves the old file whole and returns false.
+    bool SavePlayerData();
 
-    /// Waits for the file, and returns whether it holds the record as it was last saved.
-    bool FinishSaving();
-
-    /// Replaces the record with the file's, unless the record is the newer of the two: while a save is under way,
-    /// and after one failed.
+    /// Replaces the record with the file's, unless the last save failed and the record is the newer of the two.
     /// A missing file is created with the defaults. So is one that cannot be parsed, which is kept as
     /// "playerData.json.corrupt". A member of the wrong type or out of its range takes its default.
     void LoadPlayerData();
 
-    /// Starts over with the defaults, and saves them.
-    void ClearPlayerData();
+    /// Starts over with the defaults, and returns whether they were saved.
+    bool ClearPlayerData();
 
 private:
-    void StartAfresh();
+    bool StartAfresh();
 
-    FileWriter writer{"[ApplicationData] Progress was not saved"};
+    bool aheadOfFile = false;
 };
 
 }  // namespace vantrel

@@ -1,11 +1,11 @@
 #include <GLES3/gl31.h>
 #include <SDL.h>
 
-#include "engine/platform/FileWriter.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/TemporaryFolder.h"
 #include "engine/scene/Application.h"
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
@@ -105,7 +105,6 @@ TEST_F(PlatformTest, PreferencesOutliveARestartAndAFailedWrite) {
     {
         const FullDisk full(5);
         Step();
-        EXPECT_FALSE(Preferences::FinishSaving());
     }
     EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("Not saved")));
     EXPECT_EQ(Preferences::GetInt("launches"), 4);
@@ -115,27 +114,18 @@ TEST_F(PlatformTest, PreferencesOutliveARestartAndAFailedWrite) {
     EXPECT_EQ(Preferences::GetInt("launches"), 4);
 }
 
-TEST_F(PlatformTest, AFileWriterEndsWithTheNewestContentAndReportsAFailureInAFrame) {
-    const std::filesystem::path file = dataFolder.Path() / "written";
-    FileWriter writer("Lost");
-    for (int i = 0; i <= 100; ++i) writer.Write(file, std::to_string(i));
-    EXPECT_TRUE(writer.Finish());
-    EXPECT_EQ(Files::Read(file), "100");
-
-    std::vector<std::string> problems;
-    {
-        const FullDisk full(2);
-        writer.Write(file, "1000");
-        for (int frame = 0; frame < 10000 && problems.empty(); ++frame) {
-            Step();
-            problems = TakeProblems();
-        }
+TEST(FilesTest, AReplacementSyncedInTheBackgroundIsThereAtOnceAndLeavesNothingOpen) {
+    const TemporaryFolder folder;
+    const auto openDescriptors = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}); };
+    const auto before = openDescriptors();
+    for (int i = 0; i < 300; ++i) {
+        const std::string content(static_cast<size_t>(i) * 100, static_cast<char>('a' + i % 26));
+        Files::WriteAtomically(folder.Path() / "file", content, Files::Sync::InTheBackground);
+        ASSERT_EQ(Files::Read(folder.Path() / "file"), content);
     }
-    EXPECT_THAT(problems, ElementsAre(HasSubstr("Lost: cannot write")));
-    EXPECT_FALSE(writer.Current());
-    EXPECT_EQ(Files::Read(file), "100");
-    writer.Write(file, "1001");
-    EXPECT_TRUE(writer.Finish());
+    EXPECT_THAT(Files::TakeSyncFailures(true), IsEmpty());
+    EXPECT_EQ(openDescriptors(), before);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "file.tmp"));
 }
 
 TEST_F(PlatformTest, DamagedPreferencesFallBackAndAreKept) {

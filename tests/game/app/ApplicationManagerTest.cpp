@@ -22,10 +22,7 @@ protected:
         application = ApplicationManager::Instance();
     }
 
-    std::string SaveFile() const {
-        ApplicationManager::appData()->FinishSaving();
-        return Files::Read(dataFolder.Path() / "playerData.json");
-    }
+    std::string SaveFile() const { return Files::Read(dataFolder.Path() / "playerData.json"); }
 
     Handle<ApplicationManager> application;
 };

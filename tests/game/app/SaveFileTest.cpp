@@ -16,12 +16,9 @@ class SaveFileTest : public EngineTest {
 protected:
     static ApplicationData& Data() { return *ApplicationManager::appData(); }
 
-    /// Whatever the load saves is on the disk by the time this returns.
     PlayerData LoadFrom(std::string_view text) {
-        Data().FinishSaving();
         Files::WriteAtomically(file, text);
         Data().LoadPlayerData();
-        Data().FinishSaving();
         return Data().playerData;
     }
 
@@ -36,7 +33,6 @@ protected:
 
 TEST_F(SaveFileTest, TheFirstStartWritesEveryKeyInOrder) {
     Data().LoadPlayerData();
-    EXPECT_TRUE(Data().FinishSaving());
     EXPECT_EQ(Files::Read(file), R"({
   "soundsOn": true,
   "hapticOn": true,
@@ -62,11 +58,10 @@ TEST_F(SaveFileTest, ARecordComesBackExactlyUntilItIsCleared) {
     const PlayerData record{
         .soundsOn = false, .coinCount = INT64_MAX, .bestLevelDistance = 123.456f, .bestLevelFlagPoleX = -1e-5f};
     Data().playerData = record;
-    Data().SavePlayerData();
+    EXPECT_TRUE(Data().SavePlayerData());
     EXPECT_EQ(LoadAfterRestart(), record);
 
-    Data().ClearPlayerData();
-    EXPECT_TRUE(Data().FinishSaving());
+    EXPECT_TRUE(Data().ClearPlayerData());
     EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(LoadAfterRestart(), PlayerData());
 }
@@ -75,7 +70,6 @@ TEST_F(SaveFileTest, AbsentKeysTakeDefaultsAndUnknownOnesAreDropped) {
     Data().playerData.universeIndex = 5;
     EXPECT_EQ(LoadFrom(R"({"levelIndex": 2, "gems": 9})"), PlayerData{.levelIndex = 2});
     Data().SavePlayerData();
-    Data().FinishSaving();
     EXPECT_THAT(Files::Read(file), testing::Not(HasSubstr("gems")));
 }
 
@@ -112,8 +106,7 @@ TEST_F(SaveFileTest, AFailedWriteKeepsTheOldFileAndTheNewerRecord) {
     Data().playerData.coinCount = 20;
     {
         const FullDisk full(100);
-        Data().SavePlayerData();
-        EXPECT_FALSE(Data().FinishSaving());
+        EXPECT_FALSE(Data().SavePlayerData());
     }
     EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("not saved")));
     EXPECT_EQ(Files::Read(file), before);
@@ -121,8 +114,7 @@ TEST_F(SaveFileTest, AFailedWriteKeepsTheOldFileAndTheNewerRecord) {
     Data().LoadPlayerData();
     EXPECT_EQ(Data().playerData.coinCount, 20);
 
-    Data().SavePlayerData();
-    EXPECT_TRUE(Data().FinishSaving());
+    EXPECT_TRUE(Data().SavePlayerData());
     Data().playerData.coinCount = 30;
     Data().LoadPlayerData();
     EXPECT_EQ(Data().playerData.coinCount, 20);
@@ -136,15 +128,13 @@ TEST_F(SaveFileTest, SurvivesBeingKilledInTheMiddleOfAWrite) {
         std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
         Data().playerData.coinCount = 20;
         Data().SavePlayerData();
-        Data().FinishSaving();
         _exit(0);
     }
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(LoadAfterRestart().coinCount, 10);
-    Data().SavePlayerData();
-    EXPECT_TRUE(Data().FinishSaving());
+    EXPECT_TRUE(Data().SavePlayerData());
 }
 
 }  // namespace

@@ -55,7 +55,6 @@ TEST_F(FlagPoleTest, TheCoinsShareTheRewardEvenlyAndPayItOnceAndOnlyIntoTheCount
     flag->CollectCoins(true);
     flag->ScatterCoins(4);
     EXPECT_THAT(Collect(true), ElementsAre(1, 1)) << "neither a second burst nor a second collection counts";
-    ApplicationManager::appData()->FinishSaving();
     ApplicationManager::playerData().coinCount = 0;
     ApplicationManager::appData()->LoadPlayerData();
     EXPECT_EQ(ApplicationManager::playerData().coinCount, 13);
