@@ -5,6 +5,7 @@
 
 #include "dorvan/cache/LevelCacheRegistry.h"
 #include "engine/core/Hooks.h"
+#include "engine/scene/SceneManager.h"
 
 namespace vantrel::Dorvan::LevelAssets {
 namespace {
@@ -16,8 +17,12 @@ struct SceneAssets {
 
 std::map<std::string, SceneAssets, std::less<>> scenes;
 
+/// A scene that is still loaded keeps its assets, as its objects use them: a level built beside the one in play, whose
+/// terrain starts while the other plays on, or which waits to be activated when the memory runs low.
 void EvictExcept(std::string_view keepScene) {
-    std::erase_if(scenes, [keepScene](const auto& scene) { return scene.first != keepScene; });
+    std::erase_if(scenes, [keepScene](const auto& scene) {
+        return scene.first != keepScene && !SceneManager::IsLoaded(scene.first);
+    });
 }
 
 const StartupHook registration([] { LevelCacheRegistry::Register("LevelAssets", &EvictExcept); });

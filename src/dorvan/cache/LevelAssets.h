@@ -1,5 +1,6 @@
 /// Named assets of one level, built once and not again at every retry: like `Resources::Shared`, except that they, and
-/// whatever their builders create, are freed as the level caches' entries are, when another level starts.
+/// whatever their builders create, are freed as the level caches' entries are, when another level starts, but not
+/// while their scene is still loaded.
 #pragma once
 
 #include <functional>

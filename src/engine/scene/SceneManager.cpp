@@ -1,5 +1,6 @@
 #include "engine/scene/SceneManager.h"
 
+#include <algorithm>
 #include <deque>
 
 #include "engine/platform/Process.h"
@@ -66,6 +67,12 @@ const std::string& SceneManager::ActiveSceneName() {
 }
 int SceneManager::ActiveBuildIndex() {
     return scenes.active->buildIndex;
+}
+
+bool SceneManager::IsLoaded(std::string_view name) {
+    const auto built = [&](const PendingLoad& load) { return load.built && load.built->name == name; };
+    return scenes.active->name == name || (scenes.underConstruction && scenes.underConstruction->name == name) ||
+           std::ranges::any_of(scenes.loads, built);
 }
 
 std::shared_ptr<SceneLoad> SceneManager::LoadAsync(int buildIndex) {

@@ -39,6 +39,8 @@ public:
     static const std::string& ActiveSceneName();
     /// -1 for a scene that is not in the list, like the empty one that the engine starts with.
     static int ActiveBuildIndex();
+    /// Whether a scene of that name is active, being built, or built and waiting to be activated.
+    static bool IsLoaded(std::string_view name);
 
     /// Builds the scene at the start of the next frame and activates it then, or at the start of a later one once that
     /// is allowed. Loads are served in turn. Throws for an index that is not in the list.

@@ -154,6 +154,29 @@ TEST_F(LevelCacheTest, ALevelsAssetsAreBuiltOnceAndGoWithWhatTheyMadeWhenAnother
     EXPECT_EQ(builds, 2);
 }
 
+TEST_F(LevelCacheTest, ALevelsAssetsStayWhileItsSceneIsLoaded) {
+    const auto shared = [](const char* scene) { return LevelAssets::Shared<Object>(scene, "x", Create<Object>); };
+    Handle<Object> played;
+    SceneManager::Load("A", [&] { played = shared("A"); });
+    LevelCacheRegistry::RetainOnly("A");
+    Handle<Object> waiting;
+    const auto load = SceneManager::LoadAsync(SceneManager::Register("B", [&] { waiting = shared("B"); }));
+    load->allowSceneActivation = false;
+    Step();
+
+    Application::OnLowMemory().Raise();
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("inactive levels")));
+    EXPECT_TRUE(waiting) << "the level that waits to be activated";
+    LevelCacheRegistry::RetainOnly("B");
+    EXPECT_TRUE(played) << "the level still in play";
+
+    load->allowSceneActivation = true;
+    Step();
+    LevelCacheRegistry::RetainOnly("B");
+    EXPECT_FALSE(played);
+    EXPECT_TRUE(waiting);
+}
+
 TEST_F(LevelCacheTest, CachesAreToldInOrderEvenWhenOneThrows) {
     std::string calls;
     LevelCacheRegistry::Register("First", [&](std::string_view) { calls += "old "; });
