@@ -307,6 +307,21 @@ TEST_F(ShadowTest, ADynamicShadowFollowsItsCasterAndGoesWithIt) {
     EXPECT_THAT(shadows(), ElementsAre(false, false, false)) << "although the map keeps its last content";
 }
 
+TEST_F(ShadowTest, ASheetWithItsBackToTheSunCastsOnlyWhenItCastsTwoSided) {
+    constexpr std::array kXs = {-4.0f, -1.5f, 1.5f, 4.0f};
+    const std::array sheets = {AddCaster<StaticShadowCaster>(kXs[0]), AddCaster<StaticShadowCaster>(kXs[1]),
+                               AddCaster<DynamicShadowCaster>(kXs[2]), AddCaster<DynamicShadowCaster>(kXs[3])};
+    for (const auto& sheet : sheets) sheet->transform().SetEulerAngles({0, 180, 0});
+    sheets[1]->shadowCastingMode = sheets[3]->shadowCastingMode = ShadowCastingMode::TwoSided;
+    AddDynamicMap();
+    AddStaticMap()->Bake();
+    Step();
+    EXPECT_EQ(sheets[1]->shadowCastingMode, ShadowCastingMode::Off) << "kept out of the moving shadows while baked";
+    std::array<bool, 4> shadowed{};
+    for (size_t i = 0; i < kXs.size(); ++i) shadowed[i] = WallAt(kXs[i]).r < 0.1f;
+    EXPECT_THAT(shadowed, ElementsAre(false, true, false, true));
+}
+
 TEST_F(ShadowTest, LeavingOutLookupsByClusterChangesNoPixel) {
     sun->transform().SetEulerAngles({20, 25, 0});
     AddCaster<StaticShadowCaster>(-3);

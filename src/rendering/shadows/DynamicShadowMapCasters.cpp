@@ -77,7 +77,7 @@ void DynamicShadowMap::DrawVisibleCasters() {
         const bool mayInstance = useInstancedDraws && renderer.shadowCastingMode != ShadowCastingMode::TwoSided;
         for (int subMesh = 0; subMesh < std::ssize(entry.depthPasses); ++subMesh) {
             const MaterialPass& own = entry.depthPasses[static_cast<size_t>(subMesh)];
-            const MaterialPass drawn = state.pass->OrDepthMaterial(own);
+            const MaterialPass drawn = state.pass->OrDepthMaterial(own, renderer.shadowCastingMode);
             // A caster's own depth pass may read more than positions.
             const Handle<Mesh> mesh = drawn.material == own.material
                                           ? renderer.SharedMesh()

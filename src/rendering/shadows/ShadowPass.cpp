@@ -23,6 +23,7 @@ int CastingSubMeshCount(const MeshRenderer& renderer) {
 ShadowPass::ShadowPass(const Handle<Shader>& depthShader, std::string cameraName, std::string commandsName)
     : commands(std::move(commandsName)),
       depthMaterial(CreateOwned<Material>(depthShader)),
+      twoSidedPass(std::max(depthMaterial->FindPass("TwoSided"), 0)),
       cameraObject(Camera::CreateHidden(std::move(cameraName))),
       camera(cameraObject->GetComponent<Camera>()) {
     depthMaterial->enableInstancing = true;

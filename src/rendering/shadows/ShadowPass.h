@@ -40,15 +40,17 @@ public:
     /// The same at once: clears `target` and makes it and the aimed view current.
     void BeginNow(const Handle<RenderTexture>& target) const;
 
-    /// A caster's own depth pass where it has one, else the plain one.
-    MaterialPass OrDepthMaterial(const MaterialPass& own) const {
-        return own.material && own.pass >= 0 ? own : MaterialPass{depthMaterial, 0};
+    /// A caster's own depth pass where it has one, else the plain one that draws the faces its mode asks for.
+    MaterialPass OrDepthMaterial(const MaterialPass& own, ShadowCastingMode mode) const {
+        if (own.material && own.pass >= 0) return own;
+        return {depthMaterial, mode == ShadowCastingMode::TwoSided ? twoSidedPass : 0};
     }
 
     CommandList commands;
 
 private:
     Owned<Material> depthMaterial;
+    int twoSidedPass;  ///< pass 0 where the depth shader has none of its own
     Owned<SceneObject> cameraObject;
     Handle<Camera> camera;
 };

@@ -89,6 +89,8 @@ private:
     void RefreshStaticRenderers();
     void ApplyStaticRendererRealtimeShadowOverride();
     void RestoreStaticRendererRealtimeShadowOverride();
+    /// The mode that a renderer has of its own, which holds while the maps have switched its realtime shadow off.
+    static ShadowCastingMode OwnShadowCastingMode(const MeshRenderer& renderer);
 
     Routine AutoBake();
     /// Takes a handle because the routine's host may outlive the map.

@@ -101,9 +101,10 @@ void StaticShadowMap::AppendStaticRendererShadowDraws(ShadowPass& pass) const {
     const Frustum frustum = pass.WorldFrustum();
     for (const Handle<MeshRenderer>& renderer : state.staticRenderers) {
         if (!renderer || !renderer->IsActiveAndEnabled() || !frustum.Intersects(renderer->WorldBounds())) continue;
+        const ShadowCastingMode mode = OwnShadowCastingMode(*renderer);
         for (int subMesh = 0; subMesh < CastingSubMeshCount(*renderer); ++subMesh) {
             const Handle<Material>& own = renderer->sharedMaterials[static_cast<size_t>(subMesh)];
-            const MaterialPass drawn = pass.OrDepthMaterial({own, own ? own->FindPass(kDepthPassName) : -1});
+            const MaterialPass drawn = pass.OrDepthMaterial({own, own ? own->FindPass(kDepthPassName) : -1}, mode);
             pass.commands.DrawRenderer(renderer, drawn.material, subMesh, drawn.pass);
         }
     }

@@ -87,4 +87,9 @@ void StaticShadowMap::RestoreStaticRendererRealtimeShadowOverride() {
     }
 }
 
+ShadowCastingMode StaticShadowMap::OwnShadowCastingMode(const MeshRenderer& renderer) {
+    const auto held = realtimeShadowOverrides.find(renderer.Id());
+    return held == realtimeShadowOverrides.end() ? renderer.shadowCastingMode : held->second.firstMode;
+}
+
 }  // namespace vantrel
