@@ -380,6 +380,15 @@ TEST_F(ShadowTest, LikeCastersShareInstancedDraws) {
     EXPECT_TRUE(Screenshot() == instanced);
 }
 
+TEST_F(ShadowTest, AMirroredCasterCastsBesideLikeOnesThatShareADraw) {
+    AddDynamicMap();
+    const auto caster = AddCaster<DynamicShadowCaster>(-2);
+    Instantiate(caster, {0, 0, -3}, kIdentity);
+    Instantiate(caster, {2, 0, -3}, kIdentity)->transform().SetLocalScale({-1, 1, 1});
+    Step();
+    for (const float x : {-2.0f, 0.0f, 2.0f}) EXPECT_THAT(WallAt(x), IsColor(kShadowed)) << x;
+}
+
 TEST_F(ShadowTest, AFinelyMadeCasterCastsTheShadowOfItsOutlineFromFewTriangles) {
     AddDynamicMap();
     const auto caster = AddCaster<DynamicShadowCaster>(0);

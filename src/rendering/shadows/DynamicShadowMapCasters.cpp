@@ -74,7 +74,11 @@ void DynamicShadowMap::DrawVisibleCasters() {
     for (const size_t index : state.visibleCasters) {
         const CasterEntry& entry = state.casters[index];
         MeshRenderer& renderer = *entry.renderer;
-        const bool mayInstance = useInstancedDraws && renderer.shadowCastingMode != ShadowCastingMode::TwoSided;
+        // The map draws one side of a caster, and an instanced draw winds all its copies alike: a mirrored one would
+        // show its far side.
+        const bool mirrored = glm::determinant(Mat3(renderer.transform().LocalToWorld())) < 0;
+        const bool mayInstance =
+            useInstancedDraws && renderer.shadowCastingMode != ShadowCastingMode::TwoSided && !mirrored;
         for (int subMesh = 0; subMesh < std::ssize(entry.depthPasses); ++subMesh) {
             const MaterialPass& own = entry.depthPasses[static_cast<size_t>(subMesh)];
             const MaterialPass drawn = state.pass->OrDepthMaterial(own, renderer.shadowCastingMode);
