@@ -70,6 +70,9 @@ int main(int argc, char** argv) {
         std::erase_if(levels, [&](const LevelEntry& level) { return !onlyLevel.empty() && level.name != onlyLevel; });
         if (levels.empty()) throw std::runtime_error("there is no level named " + onlyLevel);
 
+        // The driver compiles its code for each shader and state when it first draws with them, and keeps it on the
+        // disk: a machine's first launch compiles it all. Flying every level once beforehand measures every later one.
+        for (const LevelEntry& level : levels) Measurements::Flight(level);
         const Json campaign = onlyLevel.empty() ? Measurements::Campaign(levels) : Json::object();
         PrintHeader();
         for (const LevelEntry& level : levels) PrintLevel(level, campaign.value(level.name, Json::object()));
