@@ -105,6 +105,7 @@ void BezierPath::UpdateClosedState() {
         RemovePoints(last - 1, 2);
     }
     if (controlMode == ControlMode::Automatic) AutoSetStartAndEndControls();
+    // Closing adds a segment and opening takes one away, so the bounds are stale either way.
     NotifyPathModified();
 }
 

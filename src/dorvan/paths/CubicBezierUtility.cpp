@@ -59,6 +59,7 @@ std::vector<float> StationaryPointTimes(float a, float b, float c) {
     const auto keep = [&](float t) {
         if (t >= 0 && t <= 1) times.push_back(t);
     };
+    // A curve whose derivative is linear along an axis still turns once along it, and its bounds must hold that turn.
     if (a == 0) {
         if (b != 0) keep(-c / b);
         return times;

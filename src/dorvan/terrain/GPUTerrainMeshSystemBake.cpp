@@ -67,8 +67,10 @@ void GPUTerrainMeshSystem::Dispatch(const TerrainGrid& grid, const Handle<Render
 void GPUTerrainMeshSystem::ReadVerticesAsync(const Bake& bake) {
     meshBuffer->ReadAsync([self = Handle(this), bake](const Readback& vertices) {
         if (!self || self->dispatchGeneration != bake.generation) return;
-        self->isComputePending = !vertices.hasError;
-        if (!vertices.hasError) self->ReadIndicesAsync(bake, vertices.As<VertexData>());
+        std::vector<VertexData> records = vertices.As<VertexData>();
+        const bool whole = !vertices.hasError && std::ssize(records) == bake.grid.VertexCount();
+        self->isComputePending = whole;
+        if (whole) self->ReadIndicesAsync(bake, std::move(records));
     });
 }
 
@@ -76,7 +78,10 @@ void GPUTerrainMeshSystem::ReadIndicesAsync(const Bake& bake, std::vector<Vertex
     indexBuffer->ReadAsync([self = Handle(this), bake, vertices = std::move(vertices)](const Readback& indices) {
         if (!self || self->dispatchGeneration != bake.generation) return;
         self->isComputePending = false;
-        if (!indices.hasError) self->ApplyGeometry(bake, vertices, indices.As<uint32_t>());
+        std::vector<uint32_t> records = indices.As<uint32_t>();
+        if (!indices.hasError && std::ssize(records) == bake.grid.IndexCount()) {
+            self->ApplyGeometry(bake, vertices, std::move(records));
+        }
     });
 }
 
