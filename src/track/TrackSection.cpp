@@ -1,5 +1,6 @@
 #include "track/TrackSection.h"
 
+#include "dorvan/scatter/CombineInstances.h"
 #include "dorvan/terrain/HeightmapStamp.h"
 #include "engine/gfx/MeshIndices.h"
 #include "engine/gfx/MeshRenderer.h"
@@ -111,13 +112,15 @@ Handle<Mesh> TrackSection::BuildVisualMesh(const std::vector<Piece>& pieces) con
 
     MeshData data;
     std::vector<Handle<Material>> materials;
+    size_t sourceVertices = 0;
     for (const MaterialGroup& group : groups) {
         for (const CombineInstance& part : group.parts) {
             data.AppendSubMesh(part.mesh->Data(), part.subMesh, part.transform, materials.size());
         }
+        sourceVertices += Dorvan::WholeVertexCount(group.parts);
         materials.push_back(group.material);
     }
-    data.indexFormat = IndexFormatFor(data.positions.size());
+    data.indexFormat = IndexFormatFor(sourceVertices);
     if (const auto renderer = GetComponent<Renderer>()) renderer->sharedMaterials = materials;
     return Create<Mesh>(std::move(data), "TrackSection_Visuals");
 }
@@ -126,7 +129,7 @@ Handle<Mesh> TrackSection::BuildCollisionMesh(const std::vector<Piece>& pieces) 
     std::vector<CombineInstance> parts;
     for (const Piece& piece : pieces) CollectCollisionParts(*piece.prefab, piece.placement, parts);
     if (parts.empty()) return nullptr;
-    MeshData data = Mesh::Combine(parts);
+    MeshData data = Dorvan::CombineIntoOneSubMesh(parts);
     return Create<Mesh>(weldCollisionMesh ? MeshWelder::WeldVertices(data, weldThreshold) : std::move(data));
 }
 
