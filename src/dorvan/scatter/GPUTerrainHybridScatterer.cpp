@@ -70,7 +70,8 @@ bool GPUTerrainHybridScatterer::TryAdoptFromCache() {
 
 void GPUTerrainHybridScatterer::CreateMegaMergedRoot(const HybridScatterEntry::VolumeMesh& part) {
     const Handle<Material> material =
-        MaterialVariants::ResolveVisualMaterial(sharedMaterial, contributeToDepthBuffer, staticShadowReceiverSlot);
+        MaterialVariants::ResolveVisualMaterial(MaterialVariants::VariantKeeper::HybridScatterer, sharedMaterial,
+                                                contributeToDepthBuffer, staticShadowReceiverSlot);
     output.Add(fmt::format("_MegaMerged_{}_{}", Name(), part.volumeName), transform(), part.mesh,
                {material, shadowSource, contributeToDepthBuffer}, OnMegaMergedRendererCreated);
 }
@@ -111,6 +112,7 @@ void GPUTerrainHybridScatterer::ClearPhysicsChildren() {
     // A copy of a scatterer has the original's collider objects, but no list of them.
     for (const Handle<Transform>& child : std::vector(transform().Children())) {
         const Handle<SceneObject> stray = &child->object();
+        // A volume nested deeper is authored too, and goes with its child.
         const bool holdsVolumes = bool(stray->GetComponentInChildren<GPUTerrainDensityVolume>(true));
         if (!holdsVolumes && std::ranges::count(MegaMergedRoots(), stray) == 0) Destroy(stray);
     }

@@ -162,7 +162,8 @@ std::vector<CombineInstance> GPUTerrainPathScatterer::CollectSpawnedMeshes() con
 }
 
 void GPUTerrainPathScatterer::Present(const Handle<Mesh>& combinedMesh) {
-    const Handle<Material> material = MaterialVariants::ResolveVisualMaterial(sharedMaterial, contributeToDepthBuffer);
+    const Handle<Material> material = MaterialVariants::ResolveVisualMaterial(
+        MaterialVariants::VariantKeeper::PathScatterer, sharedMaterial, contributeToDepthBuffer);
     output.Add("_PathCombined_" + Name(), transform(), combinedMesh, {material, shadowSource, contributeToDepthBuffer},
                OnPathCombinedRendererCreated);
     GeneratePhysicsInternal();
@@ -185,6 +186,7 @@ void GPUTerrainPathScatterer::ReleaseOutput() {
 }
 
 void GPUTerrainPathScatterer::Clear() {
+    // A pending merge would find nothing left to merge.
     combining.Stop();
     ReleaseOutput();
     spawnedObjects.clear();

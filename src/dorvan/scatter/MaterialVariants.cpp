@@ -10,6 +10,7 @@ namespace vantrel::Dorvan::MaterialVariants {
 namespace {
 
 struct Variant {
+    VariantKeeper keeper;
     Handle<Material> source;
     std::string suffix;
     Owned<Material> copy;
@@ -18,19 +19,21 @@ struct Variant {
 std::list<Variant> variants;
 const ShutdownHook releaseVariants([] { variants.clear(); });
 
-Handle<Material> FindOrCopy(const Handle<Material>& source, const std::string& suffix) {
+Handle<Material> FindOrCopy(VariantKeeper keeper, const Handle<Material>& source, const std::string& suffix) {
+    // A variant goes with its source, which goes with its level; kept, they would add up over the campaign.
     std::erase_if(variants, [](const Variant& variant) { return !variant.source || !variant.copy; });
     for (const Variant& variant : variants) {
-        if (variant.source == source && variant.suffix == suffix) return variant.copy;
+        if (variant.keeper == keeper && variant.source == source && variant.suffix == suffix) return variant.copy;
     }
-    variants.push_back({source, suffix, CreateOwned<Material>(*source)});
+    variants.push_back({keeper, source, suffix, CreateOwned<Material>(*source)});
     variants.back().copy->SetName(source->Name() + suffix);
     return variants.back().copy;
 }
 
-Handle<Material> GetOrCreateRuntimeMaterialVariant(const Handle<Material>& source, const Handle<Shader>& shader,
-                                                   const std::string& suffix, bool secondary) {
-    Handle<Material> variant = FindOrCopy(source, suffix);
+Handle<Material> GetOrCreateRuntimeMaterialVariant(VariantKeeper keeper, const Handle<Material>& source,
+                                                   const Handle<Shader>& shader, const std::string& suffix,
+                                                   bool secondary) {
+    Handle<Material> variant = FindOrCopy(keeper, source, suffix);
     variant->CopyPropertiesFrom(*source);
     variant->SetShader(shader);
     variant->renderQueue = source->renderQueue;
@@ -40,8 +43,8 @@ Handle<Material> GetOrCreateRuntimeMaterialVariant(const Handle<Material>& sourc
 
 }  // namespace
 
-Handle<Material> ResolveVisualMaterial(const Handle<Material>& source, bool contributeToDepthBuffer,
-                                       StaticShadowReceiverSlot slot) {
+Handle<Material> ResolveVisualMaterial(VariantKeeper keeper, const Handle<Material>& source,
+                                       bool contributeToDepthBuffer, StaticShadowReceiverSlot slot) {
     if (!source || !source->GetShader()) return source;
     const std::string& shaderName = source->GetShader()->Name();
     const bool casts = shaderName == StandardInstancedShaderName;
@@ -54,7 +57,7 @@ Handle<Material> ResolveVisualMaterial(const Handle<Material>& source, bool cont
     if (!shader || (!dropsCaster && !secondary)) return source;
     const std::string suffix =
         std::string(dropsCaster ? "_NoShadowCaster" : "") + (secondary ? "_SecondaryStaticShadowReceiver" : "");
-    return GetOrCreateRuntimeMaterialVariant(source, shader, suffix, secondary);
+    return GetOrCreateRuntimeMaterialVariant(keeper, source, shader, suffix, secondary);
 }
 
 }  // namespace vantrel::Dorvan::MaterialVariants

@@ -21,9 +21,13 @@ constexpr std::string_view StandardInstancedNoShadowCasterShaderName =
     "Dorvan/InstancedIndirect_VertFrag_NoShadowCaster";
 constexpr std::string_view SecondaryStaticShadowReceiverKeyword = "_STATIC_SHADOW_RECEIVER_SECONDARY";
 
+/// Each kind of scatterer keeps variants of its own, so that the output of two kinds never shares a material.
+enum class VariantKeeper { HybridScatterer, PathScatterer };
+
 /// The material that merged renderers draw with: `source` itself when it needs no change or is on a shader other than
-/// the two above. A variant is shared by all who ask for it, and takes the source's values anew at each call.
-Handle<Material> ResolveVisualMaterial(const Handle<Material>& source, bool contributeToDepthBuffer,
+/// the two above. A variant is shared by all of a kind who ask for it, and takes the source's values anew at each call.
+Handle<Material> ResolveVisualMaterial(VariantKeeper keeper, const Handle<Material>& source,
+                                       bool contributeToDepthBuffer,
                                        StaticShadowReceiverSlot slot = StaticShadowReceiverSlot::Primary);
 
 }  // namespace MaterialVariants

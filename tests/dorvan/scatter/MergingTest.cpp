@@ -110,15 +110,21 @@ TEST_F(MergingTest, MaterialVariantsAreSharedAndFollowTheirSource) {
         {false, Secondary, "Scenery_NoShadowCaster_SecondaryStaticShadowReceiver"},
     };
     for (const auto& [depth, slot, name] : cases) {
-        const Handle<Material> variant = ResolveVisualMaterial(SceneryMaterial(), depth, slot);
+        const Handle<Material> variant =
+            ResolveVisualMaterial(VariantKeeper::HybridScatterer, SceneryMaterial(), depth, slot);
         SceneryMaterial()->SetFloat("_Glow", static_cast<float>(name.size()));
-        EXPECT_EQ(ResolveVisualMaterial(SceneryMaterial(), depth, slot), variant);
+        EXPECT_EQ(ResolveVisualMaterial(VariantKeeper::HybridScatterer, SceneryMaterial(), depth, slot), variant);
         EXPECT_EQ(variant->Name(), name);
         EXPECT_EQ(variant->GetFloat("_Glow"), name.size());
         EXPECT_EQ(variant->GetShader()->Name() == StandardInstancedShaderName, depth);
         EXPECT_EQ(variant->IsKeywordEnabled(SecondaryStaticShadowReceiverKeyword), slot == Secondary);
-        EXPECT_EQ(ResolveVisualMaterial(Material::Default(), depth, slot), Material::Default());
+        EXPECT_EQ(ResolveVisualMaterial(VariantKeeper::HybridScatterer, Material::Default(), depth, slot),
+                  Material::Default());
     }
+    // The path scatterer keeps copies of its own, which the merging then keeps apart.
+    const Handle<Material> pathVariant = ResolveVisualMaterial(VariantKeeper::PathScatterer, SceneryMaterial(), false);
+    EXPECT_EQ(pathVariant->Name(), "Scenery_NoShadowCaster");
+    EXPECT_NE(pathVariant, ResolveVisualMaterial(VariantKeeper::HybridScatterer, SceneryMaterial(), false));
 }
 
 TEST_F(MergingTest, TheColourBakeWrapsLikeItsTextureAndFallsBackToTheRawMesh) {
