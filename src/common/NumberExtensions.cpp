@@ -37,10 +37,10 @@ std::string ToMinutesFormattedString(int seconds) {
 }
 
 std::string ToStringWithLetter(const BigInteger& value, int maxDigitsWithoutSuffixLetter) {
-    if (maxDigitsWithoutSuffixLetter < kSignificantDigits - 1)
-        throw std::invalid_argument("A number of one or two digits cannot be shortened.");
     const int digitsAmount = GetDigitsAmount(value);
     if (digitsAmount <= maxDigitsWithoutSuffixLetter) return value.str();
+    if (digitsAmount < kSignificantDigits)
+        throw std::invalid_argument("A number of one or two digits cannot be shortened.");
     return fmt::format("{}{}{}", value < 0 ? "-" : "", InUnitsOfFirstGroup(GetAbsoluteValue(value).str()),
                        Utils::GetSuffixLetterForDigitsAmount(digitsAmount));
 }
@@ -53,6 +53,7 @@ BigInteger GetAbsoluteValue(const BigInteger& value) {
     return abs(value);
 }
 
+// A sign or a separator would otherwise count as a digit of -1 and give a number that the text does not say.
 BigInteger ToBigInteger(std::string_view digits) {
     BigInteger value;
     for (const char32_t digit : Unicode::Decode(digits)) {
@@ -67,6 +68,7 @@ bool IsEven(int value) {
     return value % 2 == 0;
 }
 
+// In whole numbers: single precision would wrap values beyond 2^24 to the wrong place.
 int GetValueTruncatedBetweenValues(int value, int minimum, int maximum) {
     if (minimum >= maximum) return minimum;
     const int64_t period = int64_t{maximum} - minimum + 1;

@@ -23,6 +23,7 @@ TEST(NumberExtensionsTest, LongNumbersAreCutToThreeDigitsAndALetter) {
                                                                {"100000", 4, "100K"},
                                                                {"1050000", 4, "1.05M"},
                                                                {"1200", 3, "1.2K"},
+                                                               {"12345", 1, "12.3K"},
                                                                {"1999", 3, "1.99K"},
                                                                {"-1234", 3, "-1.23K"},
                                                                {"2000000000", 4, "2B"},
