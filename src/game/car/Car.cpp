@@ -118,7 +118,8 @@ void Car::AlignNose() {
     const Vec3 nose = AngleAxis(firstTier ? kFirstTierNoseTilt : kNoseTilt, kRight) * transform().Forward();
     const Vec3 leadingEnd = dot(motion, nose) < -flipBias ? -nose : nose;
     const float strength = Square(Speed()) * aeroFactor * (firstTier ? kFirstTierAeroGain : 1);
-    rb->AddTorque(cross(leadingEnd, motion) * strength, ForceMode::Acceleration);
+    const Vec3 turn = cross(leadingEnd, motion);
+    if (Length(turn) > 1e-6f) rb->AddTorque(turn * strength, ForceMode::Acceleration);
 }
 
 void Car::ApplyGroundDamping() {

@@ -199,7 +199,8 @@ private:
 
     // CarFlash.cpp
     Routine HandleFlash(float flashStrength, float holdDuration, float fadeOutDuration);
-    void EnsureFlashMaterialInstances();
+    /// False when the car has no material that glows.
+    bool EnsureFlashMaterialInstances();
     Handle<Material> GetOrCreateFlashMaterialClone(const Handle<Material>& source);
     /// Lights the materials `strength` of the way from their own emission to `glow`.
     void SetFlashEmission(const Color& glow, float strength) const;

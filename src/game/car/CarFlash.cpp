@@ -23,13 +23,14 @@ void Car::Flash(float flashStrength, float holdDuration, float fadeOutDuration) 
 }
 
 void Car::StopActiveFlash() {
-    if (!flashCoroutine) return;
-    std::exchange(flashCoroutine, {}).Stop();
+    const Routine flash = std::exchange(flashCoroutine, {});
+    if (!flash.IsRunning()) return;
+    flash.Stop();
     RestoreActiveFlashMaterials();
 }
 
 Routine Car::HandleFlash(float flashStrength, float holdDuration, float fadeOutDuration) {
-    EnsureFlashMaterialInstances();
+    if (!EnsureFlashMaterialInstances()) co_return;
     const Color glow = upgradeFlashEmissionColor * (flashStrength * upgradeFlashEmissionIntensity);
     SetFlashEmission(glow, 1);
     if (holdDuration > 0) co_await WaitSeconds(holdDuration);
@@ -38,12 +39,16 @@ Routine Car::HandleFlash(float flashStrength, float holdDuration, float fadeOutD
     RestoreActiveFlashMaterials();
 }
 
-void Car::EnsureFlashMaterialInstances() {
+bool Car::EnsureFlashMaterialInstances() {
+    bool found = false;
     for (const Handle<Renderer>& renderer : object().GetComponentsInChildren<Renderer>(true)) {
         for (Handle<Material>& material : renderer->sharedMaterials) {
-            if (material && material->HasProperty(kEmissionColor)) material = GetOrCreateFlashMaterialClone(material);
+            if (!material || !material->HasProperty(kEmissionColor)) continue;
+            material = GetOrCreateFlashMaterialClone(material);
+            found = true;
         }
     }
+    return found;
 }
 
 Handle<Material> Car::GetOrCreateFlashMaterialClone(const Handle<Material>& source) {
