@@ -77,8 +77,8 @@ std::vector<Handle<CarWheel>> Car::BuildAxle(const Handle<CarWheel>& wheelPrefab
 }
 
 void Car::UpdateRocketUpgrades() {
-    const auto earned = std::min(static_cast<size_t>(ApplicationManager::playerData().currentLevelRocketUpgradeCount),
-                                 rocketSets.size());
+    const int count = ApplicationManager::playerData().currentLevelRocketUpgradeCount;
+    const size_t earned = std::min(static_cast<size_t>(std::max(count, 0)), rocketSets.size());
     const Handle<CarRocketSet> active = earned > 0 ? rocketSets[earned - 1] : nullptr;
     rocketInitialBoost = active ? active->initialBoost : 0;
     rocketThrust = active ? active->thrust : 0;
