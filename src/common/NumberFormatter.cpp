@@ -37,6 +37,7 @@ std::string NumberFormatter::FormatNumber(int64_t n) {
     const auto value = static_cast<double>(n);
     size_t tier = std::min(static_cast<size_t>(std::log10(value) / 3), kLastTier);
     std::string text = FormatDynamically(value / std::pow(1000.0, tier));
+    // What rounds up to a thousand of one suffix reads as one of the next: 999,999 is "1m", not "1000k".
     if (text == "1000" && tier < kLastTier) {
         ++tier;
         text = "1";

@@ -62,6 +62,7 @@ Commands AddCommands(CLI::App& app, Arguments& arguments) {
         return command->add_option_function<std::string>("--out", store, description)->type_name(typeName);
     };
 
+    // The exporter's commands, which a component's menu would offer if there were an editor.
     CLI::App* bundle = addLevelCommand("export", "Writes a level's bundle: a GLB, four images and a description");
     addOut(bundle, "DIR", "The bundle's folder; by default ~/Desktop/TerrainExports/SCENE");
     bundle->add_flag("--terrain", arguments.terrain, "Puts the terrain's surface into the GLB");

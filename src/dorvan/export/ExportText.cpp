@@ -19,6 +19,7 @@ std::string TerrainGLBExporter::EscapeJson(std::string_view value) {
             case '\r': escaped += "\\r"; break;
             case '"': escaped += "\\\""; break;
             case '\\': escaped += "\\\\"; break;
+            // JSON allows no other control character unescaped; written raw, it would make the file unreadable.
             default: escaped += byte < ' ' ? fmt::format("\\u{:04X}", byte) : std::string(1, character);
         }
     }

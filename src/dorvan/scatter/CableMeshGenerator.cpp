@@ -8,7 +8,7 @@ namespace vantrel::Dorvan {
 namespace {
 
 constexpr int kMinSpanSegments = 2;
-constexpr float kMinSegmentLength = 0.01f;  ///< m
+constexpr float kMinSegmentLength = 0.01f;  ///< m; a length of 0 would ask for endless segments
 
 }  // namespace
 

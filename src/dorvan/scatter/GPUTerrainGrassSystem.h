@@ -93,6 +93,7 @@ private:
     void FindGenerator();
     void ValidateMesh();
     Handle<Mesh> BladeMesh() const { return instanceMesh ? instanceMesh : Handle<Mesh>(cachedMesh); }
+    /// The kernels get it too: a spacing of 0 would sow an endless grid.
     float Spacing() const { return std::max(spacing, kMinSpacing); }
 
     GrassBatch CreateBatch(const Handle<GPUTerrainDensityVolume>& volume) const;

@@ -96,6 +96,7 @@ private:
 
     void FindGenerator();
     size_t SlotCount() const { return std::min(prototypes.size(), kMaxPrototypes); }
+    /// The kernels get it too: a spacing of 0 would place an endless grid.
     float Spacing() const { return std::max(placementSpacing, 0.1f); }
     Volumes ActiveVolumes() const;
     bool TryAdoptFromCache();

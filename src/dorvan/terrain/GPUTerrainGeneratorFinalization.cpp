@@ -34,6 +34,7 @@ void GPUTerrainGenerator::MergeIntoSingleMeshes() {
     if (!Time::IsPlaying() || singleMeshMergeDone) return;
     const std::vector<Consolidation::Input> inputs = Consolidation::CollectInputs(*this);
     if (std::ranges::any_of(inputs, &Consolidation::Input::IsUsable)) {
+        // A second build of the level merges afresh, and its slices replace the first's.
         ReleaseSingleMeshMergedRoots();
         for (const SingleMeshMergeEntry::Slice& slice : AdoptOrMerge(inputs).slices) {
             mergedSingleRoots.Add(slice.name, transform(), slice.mesh, slice, OnGeneratorMergedRendererCreated);

@@ -49,6 +49,7 @@ void ApplicationManager::OnAwake() {
 }
 
 void ApplicationManager::OnQuit() {
+    // Coins that a reload carried over are the player's: quitting before the next run must not lose them.
     playerData().coinCount = AddCoins(playerData().coinCount, std::exchange(pendingCoinReward, 0));
     appData()->SavePlayerData();
 }
@@ -77,6 +78,7 @@ void ApplicationManager::ResetApplication() {
 void ApplicationManager::LoadScene(int buildIndex, bool showInterstitialAfterLoad,
                                    bool showLoadingScreenUntilStartupReady) {
     if (loadingScene) return;
+    // A load that cannot start would leave the game waiting for it.
     if (buildIndex < 0 || buildIndex >= std::ssize(SceneManager::SceneNames())) {
         Log::Error("[ApplicationManager] The scene to load is not in the scene list.");
         return;

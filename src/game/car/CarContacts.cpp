@@ -104,6 +104,7 @@ void Car::QueueSurfaceContact(const PendingSurfaceContact& contact) {
 void Car::FlushSurfaceContacts() {
     for (const auto& [collider, point, velocity, normal] : pendingSurfaceContacts) {
         Dorvan::SurfaceManager::ReportContact(collider, point, velocity, normal);
+        // The terrain's contact layers hear the same contacts as the surfaces.
         OnGroundContact.Raise(collider, point, velocity);
     }
     pendingSurfaceContacts.clear();

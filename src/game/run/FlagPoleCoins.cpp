@@ -81,6 +81,7 @@ void FlagPole::StepCoin(CoinData& coin, float step) const {
 }
 
 void FlagPole::CollectCoins(bool toCounter) {
+    // A second collection of the same coins would pay them twice.
     if (activeCoins.empty() || std::exchange(isCollectingCoins, true)) return;
     StartRoutine(Collect(toCounter));
 }

@@ -245,6 +245,7 @@ void GameManager::Reset() {
 }
 
 void GameManager::GoToNextLevel() {
+    // A second call while the next level loads would skip a level.
     if (state == GameState::None) return;
     ApplicationManager& application = *ApplicationManager::Instance();
     AdvanceToNextLevel(ApplicationManager::playerData(), *application.levelSequenceData);

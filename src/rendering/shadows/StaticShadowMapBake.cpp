@@ -112,6 +112,7 @@ void StaticShadowMap::AppendStaticRendererShadowDraws(ShadowPass& pass) const {
 
 void StaticShadowMap::FinishBake() {
     const int settingsHash = state.bake->settingsHash;
+    // The bake's camera, commands and depth material go with it: a level bakes once, and they would only hold memory.
     state.bake.reset();
     state.baked = true;
     if (TileMegabytes() > kBudgetMegabytes) {

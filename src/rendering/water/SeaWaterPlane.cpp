@@ -93,6 +93,7 @@ void SeaWaterPlane::Rebuild() {
     renderer->shadowCastingMode = shadowCastingMode;
     renderer->receiveShadows = receiveShadows;
     lastSettingsHash = ComputeSettingsHash();
+    // A new plane starts at the camera, even when the camera has not moved since the last frame.
     UpdateVisualPosition(true);
 }
 
