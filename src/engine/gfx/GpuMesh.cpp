@@ -1,5 +1,7 @@
 #include "engine/gfx/GpuMesh.h"
 
+#include <cstring>
+
 #include "engine/gfx/Mesh.h"
 
 namespace vantrel {
@@ -87,13 +89,20 @@ void GpuMesh::AddSubMesh(std::span<const uint32_t> source, std::span<const Vec3>
 }
 
 void GpuMesh::UploadVertices(const MeshData& data) {
-    std::vector<std::byte> bytes;
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Get());
-    const auto add = [&]<class T>(GLuint attribute, const std::vector<T>& stream) {
-        if (stream.empty()) return;
-        Gl::PointAttribute(attribute, sizeof(T) / sizeof(float), sizeof(T), bytes.size());
-        const std::span<const std::byte> streamBytes = std::as_bytes(std::span(stream));
-        bytes.insert(bytes.end(), streamBytes.begin(), streamBytes.end());
+    // Interleaved, so that where each input lies within a vertex depends on which inputs the mesh has and not on how
+    // many vertices it has: a driver compiles its vertex fetch anew for every arrangement that it meets.
+    struct Stream {
+        GLuint attribute;
+        std::span<const std::byte> bytes;
+        size_t size;
+        size_t offset = 0;
+    };
+    std::vector<Stream> streams;
+    size_t stride = 0;
+    const auto add = [&]<class T>(GLuint attribute, const std::vector<T>& values) {
+        if (values.empty()) return;
+        streams.push_back({attribute, std::as_bytes(std::span(values)), sizeof(T), stride});
+        stride += sizeof(T);
     };
     add(Gl::kPosition, data.positions);
     add(Gl::kNormal, data.normals);
@@ -101,6 +110,17 @@ void GpuMesh::UploadVertices(const MeshData& data) {
     add(Gl::kColor, data.colors);
     for (GLuint channel = 0; channel < MeshData::kUvChannels; ++channel) add(Gl::kUv0 + channel, data.uv[channel]);
     add(Gl::kCustom, data.custom);
+
+    const size_t vertices = data.positions.size();
+    std::vector<std::byte> bytes(vertices * stride);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Get());
+    for (const Stream& stream : streams) {
+        Gl::PointAttribute(stream.attribute, static_cast<int>(stream.size / sizeof(float)), stride, stream.offset);
+        const size_t count = std::min(vertices, stream.bytes.size() / stream.size);
+        for (size_t vertex = 0; vertex < count; ++vertex) {
+            std::memcpy(&bytes[vertex * stride + stream.offset], &stream.bytes[vertex * stream.size], stream.size);
+        }
+    }
     Gl::Fill(vertexBuffer, bytes, GL_STATIC_DRAW);
 }
 
