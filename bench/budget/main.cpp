@@ -3,6 +3,7 @@
 #include "Measurements.h"
 #include "common/CommandLine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/TemporaryFolder.h"
 
 namespace {
 
@@ -60,9 +61,14 @@ void PrintSize(const Column& column, double megabytes) {
 int main(int argc, char** argv) {
     std::string onlyLevel;
     std::filesystem::path binary;
+    bool firstLaunch = false;
     CLI::App app("Measures Vantrel's speed and size against their limits; (!) marks a miss.", "vantrel-budget");
     app.add_option("--level", onlyLevel, "Fly only this level, and leave out the campaign")->type_name("NAME");
     app.add_option("--binary", binary, "The stripped game")->check(CLI::ExistingFile);
+    app.add_flag(
+        "--first-launch", firstLaunch,
+        "Measure as on a machine's first launch: the driver's shader cache starts empty, and no flight fills it "
+        "beforehand");
 
     return CommandLine::Run(app, argc, argv, [&] {
         Log::SetPrintThreshold(Log::Severity::Warning);
@@ -71,11 +77,24 @@ int main(int argc, char** argv) {
         if (levels.empty()) throw std::runtime_error("there is no level named " + onlyLevel);
 
         // The driver compiles its code for each shader and state when it first draws with them, and keeps it on the
-        // disk: a machine's first launch compiles it all. Flying every level once beforehand measures every later one.
-        for (const LevelEntry& level : levels) Measurements::Flight(level);
+        // disk: a machine's first launch compiles it all. Flying every level once beforehand measures every later one;
+        // a first launch starts each measurement from a cache of its own that is empty.
+        std::optional<TemporaryFolder> driverCache;
+        const auto startDriverCacheEmpty = [&] {
+            if (!firstLaunch) return;
+            driverCache.emplace();
+            setenv("MESA_SHADER_CACHE_DIR", driverCache->Path().c_str(), 1);
+        };
+        if (!firstLaunch) {
+            for (const LevelEntry& level : levels) Measurements::Flight(level);
+        }
+        startDriverCacheEmpty();
         const Json campaign = onlyLevel.empty() ? Measurements::Campaign(levels) : Json::object();
         PrintHeader();
-        for (const LevelEntry& level : levels) PrintLevel(level, campaign.value(level.name, Json::object()));
+        for (const LevelEntry& level : levels) {
+            startDriverCacheEmpty();
+            PrintLevel(level, campaign.value(level.name, Json::object()));
+        }
         if (campaign.contains(kPeakMemory.key)) PrintSize(kPeakMemory, campaign[kPeakMemory.key]);
         if (!binary.empty()) PrintSize(kBinarySize, static_cast<double>(std::filesystem::file_size(binary)) / 1e6);
     });
