@@ -114,6 +114,14 @@ void Camera::Submit(DrawCall call, const Bounds& worldBounds, int layer, bool re
     submissions.push_back({std::move(call), worldBounds, layer});
 }
 
+std::vector<DrawCall> Camera::CullSubmissions() {
+    Log::Guarded(*this, [&] { OnCull().Raise(*this); });
+    std::vector<DrawCall> calls;
+    for (Submission& submission : submissions) calls.push_back(std::move(submission.call));
+    submissions.clear();
+    return calls;
+}
+
 void Camera::Render(const CommandList* commands) {
     CameraRenderer(*this).Render(commands);
 }

@@ -91,6 +91,8 @@ public:
     /// Adds a draw to this camera's next render, culled and sorted with the renderers. Meant for `OnCull` and
     /// `OnPreRender`.
     void Submit(DrawCall call, const Bounds& worldBounds, int layer = 0, bool receiveShadows = true);
+    /// Raises `OnCull` for this camera, and hands over what is submitted then, which its next render does not draw.
+    std::vector<DrawCall> CullSubmissions();
 
     /// Renders now, enabled or not. `commands` run after everything else that it draws, under its matrices.
     void Render(const CommandList* commands = nullptr);

@@ -5,6 +5,7 @@
 
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/GraphicsDevice.h"
+#include "engine/gfx/InstancedArrays.h"
 
 namespace vantrel {
 
@@ -61,6 +62,7 @@ public:
     bool debugViews = false;
 
     GlName emptyVertexArray = GlName::Generate(GlName::Kind::VertexArray);
+    InstancedArrays emptyInstanced;  ///< for instances that are drawn without a mesh
     GlName streamVertexArray = GlName::Generate(GlName::Kind::VertexArray);
     GlName streamVertices = GlName::Generate(GlName::Kind::Buffer);
     GlName streamIndices = GlName::Generate(GlName::Kind::Buffer);

@@ -55,9 +55,20 @@ GpuMesh::GpuMesh(const MeshData& data)
     std::vector<uint32_t> indices;
     indices.reserve(data.IndexCount());
     for (const std::vector<uint32_t>& source : data.subMeshes) AddSubMesh(source, data.positions, indices);
-    Bind();
     UploadVertices(data);
     UploadIndices(indices);
+    Bind();
+    DescribeVertices();
+}
+
+void GpuMesh::DescribeVertices() const {
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Get());
+    for (const auto& [attribute, floats, offset] : inputs) Gl::PointAttribute(attribute, floats, stride, offset);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Get());
+}
+
+void GpuMesh::BindInstanced(const ComputeBuffer* records, const GlName& matrices) const {
+    instanced.Bind(records, matrices, [this] { DescribeVertices(); });
 }
 
 void GpuMesh::AddSubMesh(std::span<const uint32_t> source, std::span<const Vec3> positions,
@@ -91,17 +102,11 @@ void GpuMesh::AddSubMesh(std::span<const uint32_t> source, std::span<const Vec3>
 void GpuMesh::UploadVertices(const MeshData& data) {
     // Interleaved, so that where each input lies within a vertex depends on which inputs the mesh has and not on how
     // many vertices it has: a driver compiles its vertex fetch anew for every arrangement that it meets.
-    struct Stream {
-        GLuint attribute;
-        std::span<const std::byte> bytes;
-        size_t size;
-        size_t offset = 0;
-    };
-    std::vector<Stream> streams;
-    size_t stride = 0;
+    std::vector<std::span<const std::byte>> streams;
     const auto add = [&]<class T>(GLuint attribute, const std::vector<T>& values) {
         if (values.empty()) return;
-        streams.push_back({attribute, std::as_bytes(std::span(values)), sizeof(T), stride});
+        inputs.push_back({attribute, static_cast<int>(sizeof(T) / sizeof(float)), stride});
+        streams.push_back(std::as_bytes(std::span(values)));
         stride += sizeof(T);
     };
     add(Gl::kPosition, data.positions);
@@ -113,19 +118,17 @@ void GpuMesh::UploadVertices(const MeshData& data) {
 
     const size_t vertices = data.positions.size();
     std::vector<std::byte> bytes(vertices * stride);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Get());
-    for (const Stream& stream : streams) {
-        Gl::PointAttribute(stream.attribute, static_cast<int>(stream.size / sizeof(float)), stride, stream.offset);
-        const size_t count = std::min(vertices, stream.bytes.size() / stream.size);
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        const size_t size = static_cast<size_t>(inputs[i].floats) * sizeof(float);
+        const size_t count = std::min(vertices, streams[i].size() / size);
         for (size_t vertex = 0; vertex < count; ++vertex) {
-            std::memcpy(&bytes[vertex * stride + stream.offset], &stream.bytes[vertex * stream.size], stream.size);
+            std::memcpy(&bytes[vertex * stride + inputs[i].offset], &streams[i][vertex * size], size);
         }
     }
     Gl::Fill(vertexBuffer, bytes, GL_STATIC_DRAW);
 }
 
 void GpuMesh::UploadIndices(std::span<const uint32_t> indices) {
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Get());
     if (wideIndices) return Gl::Fill(indexBuffer, std::as_bytes(indices), GL_STATIC_DRAW);
     const std::vector<uint16_t> narrow(indices.begin(), indices.end());
     Gl::Fill(indexBuffer, std::as_bytes(std::span(narrow)), GL_STATIC_DRAW);

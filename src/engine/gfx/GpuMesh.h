@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/gfx/Gl.h"
+#include "engine/gfx/InstancedArrays.h"
 #include "engine/gfx/MeshData.h"
 #include "engine/gfx/ShadowLookups.h"
 
@@ -27,6 +28,9 @@ public:
     explicit GpuMesh(const MeshData& data);
 
     void Bind() const { glBindVertexArray(vertexArray.Get()); }
+    /// Binds the vertices with the inputs of instances: one record from `records` each, or else one matrix from
+    /// `matrices`.
+    void BindInstanced(const ComputeBuffer* records, const GlName& matrices) const;
     GLenum IndexType() const { return wideIndices ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT; }
     const void* IndexOffset(const Range& range) const { return Gl::Offset(range.start * (wideIndices ? 4 : 2)); }
 
@@ -51,10 +55,22 @@ private:
     void AddSubMesh(std::span<const uint32_t> source, std::span<const Vec3> positions, std::vector<uint32_t>& indices);
     void UploadVertices(const MeshData& data);
     void UploadIndices(std::span<const uint32_t> indices);
+    /// Points the bound vertex array at the vertices and the indices.
+    void DescribeVertices() const;
+
+    /// Where one of the vertices' inputs lies within a vertex.
+    struct Input {
+        GLuint attribute;
+        int floats;
+        size_t offset;
+    };
 
     GlName vertexArray = GlName::Generate(GlName::Kind::VertexArray);
     GlName vertexBuffer = GlName::Generate(GlName::Kind::Buffer);
     GlName indexBuffer = GlName::Generate(GlName::Kind::Buffer);
+    std::vector<Input> inputs;
+    size_t stride = 0;
+    mutable InstancedArrays instanced;
     bool wideIndices;
     Vec3 extents;
     std::vector<SubMesh> subMeshes;

@@ -16,48 +16,6 @@ void CountDraw(size_t triangleCorners, int instances = 1) {
     DrawContext::Current().EndDraw(static_cast<int64_t>(triangleCorners / 3) * instances);
 }
 
-/// Feeds the bound vertex array with one matrix or one record an instance, for the length of a draw.
-class InstanceStream {
-public:
-    explicit InstanceStream(const DrawCall& call) {
-        if (!call.instanceMatrices.empty()) {
-            const GlName& buffer = DrawContext::Current().instanceMatrices;
-            Gl::Stream(buffer, std::as_bytes(std::span(call.instanceMatrices)));
-            glBindBuffer(GL_ARRAY_BUFFER, buffer.Get());
-            for (; attributes < 4; ++attributes) {
-                Gl::PointAttribute(Gl::kInstanceMatrix + attributes, 4, sizeof(Mat4), attributes * sizeof(Vec4));
-            }
-        } else if (call.instanceRecords) {
-            // A kernel's writes are visible here: every dispatch ends with a barrier for all uses.
-            const auto stride = static_cast<size_t>(call.instanceRecords->Stride());
-            glBindBuffer(GL_ARRAY_BUFFER, call.instanceRecords->GlBuffer());
-            for (size_t word = 0; word < stride / 4; word += 4, ++attributes) {
-                const int words = static_cast<int>(std::min<size_t>(4, stride / 4 - word));
-                Gl::PointWords(Gl::kInstanceRecord + attributes, words, stride, 4 * word);
-            }
-        }
-        for (GLuint attribute = 0; attribute < attributes; ++attribute) {
-            glVertexAttribDivisor(Gl::kInstanceMatrix + attribute, 1);
-        }
-    }
-    InstanceStream(const InstanceStream&) = delete;
-    InstanceStream& operator=(const InstanceStream&) = delete;
-    ~InstanceStream() {
-        for (GLuint attribute = 0; attribute < attributes; ++attribute) {
-            glDisableVertexAttribArray(Gl::kInstanceMatrix + attribute);
-        }
-    }
-
-    /// Whole words, in the inputs that shaders declare.
-    static bool Fits(const ComputeBuffer& records) {
-        const int stride = records.Stride();
-        return stride % 4 == 0 && std::cmp_less_equal(stride / 4, 4 * Gl::kInstanceRecordInputs);
-    }
-
-private:
-    GLuint attributes = 0;
-};
-
 void DrawIndirect(const DrawCall& call) {
     glBindBuffer(GL_DRAW_INDIRECT_BUFFER, call.indirectArguments->GlBuffer());
     const void* arguments = Gl::Offset(static_cast<size_t>(call.argumentsOffset));
@@ -138,7 +96,7 @@ void Draw(const DrawCall& call) {
     const bool hasMatrices = !call.instanceMatrices.empty();
     const int instances = hasMatrices ? static_cast<int>(call.instanceMatrices.size()) : call.instanceCount;
     if (instances < 1 || !call.material || !HasGeometry(call)) return;
-    if (call.instanceRecords && !InstanceStream::Fits(*call.instanceRecords)) {
+    if (call.instanceRecords && !InstancedArrays::Fits(*call.instanceRecords)) {
         Log::Error(
             "[Graphics] Records of {} bytes cannot feed the instances of a draw: they hold up to 16 whole words.",
             call.instanceRecords->Stride());
@@ -148,12 +106,19 @@ void Draw(const DrawCall& call) {
     if (!context.BeginDraw(call.material, call.pass, &call.Properties(), call.matrix, hasMatrices, call.shadows))
         return;
 
-    if (call.mesh) {
+    const ComputeBuffer* records = hasMatrices ? nullptr : call.instanceRecords.Get();
+    if (hasMatrices) Gl::Stream(context.instanceMatrices, std::as_bytes(std::span(call.instanceMatrices)));
+    if (hasMatrices || records) {
+        if (call.mesh) {
+            call.mesh->Gpu().BindInstanced(records, context.instanceMatrices);
+        } else {
+            context.emptyInstanced.Bind(records, context.instanceMatrices, [] {});
+        }
+    } else if (call.mesh) {
         call.mesh->Gpu().Bind();
     } else {
         glBindVertexArray(context.emptyVertexArray.Get());
     }
-    const InstanceStream perInstance(call);
     if (call.indirectArguments) {
         DrawIndirect(call);
     } else if (call.mesh) {

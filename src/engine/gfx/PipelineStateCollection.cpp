@@ -39,8 +39,13 @@ void Warm(const PipelineStateCollection::State& state) {
     const ViewScope restoreView;
     Graphics::SetRenderTarget(target);
     if (!state.instanced && !program->ReadsShadowMaps()) {
-        // With the vertices that the interface and the particles have, as no scene's warm-up covers those.
+        // With the vertices that the interface and the particles have, as no scene's warm-up covers those. The screen
+        // is traced as a target of RGBA8 without depth, as such a texture is: those states are drawn on both. The
+        // triangle has no area, and covers no pixel.
         const std::array<DynamicVertex, 3> corners{};
+        Graphics::DrawGeometry({.vertices = corners, .material = material, .pass = state.pass});
+        if (state.targetFormat != TextureFormat::RGBA8 || state.depthBits != 0) return;
+        Graphics::SetRenderTarget(nullptr);
         return Graphics::DrawGeometry({.vertices = corners, .material = material, .pass = state.pass});
     }
     for (const ShadowLookups shadows : kAllShadowLookups) {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/gfx/Camera.h"
 #include "engine/gfx/DrawContext.h"
 #include "engine/gfx/GpuMesh.h"
 #include "engine/gfx/MeshRenderer.h"
@@ -27,6 +28,20 @@ void WarmUpScene() {
     const TemporaryTexture target(kLikeACamerasTarget);
     const ViewScope restoreView;
     Graphics::SetRenderTarget(target);
+
+    // What the cameras are handed as they cull, such as the grass: one instance is enough.
+    for (const Handle<Camera>& camera : Camera::All()) {
+        if (!camera) continue;
+        for (DrawCall call : camera->CullSubmissions()) {
+            call.indirectArguments = nullptr;
+            call.instanceCount = 1;
+            call.cullClusters = false;
+            for (const ShadowLookups shadows : kAllShadowLookups) {
+                call.shadows = shadows;
+                Graphics::Draw(call);
+            }
+        }
+    }
 
     const std::vector<Handle<MeshRenderer>> renderers = SceneManager::FindAll<MeshRenderer>(true);
     for (const ShadowLookups shadows : kAllShadowLookups) {

@@ -241,6 +241,21 @@ TEST_F(CameraTest, WithDrawingOffOnlyExplicitRendersRun) {
     EXPECT_THAT(camera->targetTexture->ReadPixels().GetPixel(12, 8), IsColor(kGreen));
 }
 
+TEST_F(CameraTest, SubmissionsHandedOverAtACullAreNotDrawnAgain) {
+    const Handle<Mesh> quad = Create<Mesh>(Quad());
+    const Handle<Material> red = Unlit(kRed);
+    Subscription submitting = Camera::OnCull().Listen(
+        [&](Camera& culling) { culling.Submit({.mesh = quad, .material = red}, quad->LocalBounds()); });
+    camera->targetTexture = Create<RenderTexture>(RenderTextureDesc{16, 16, TextureFormat::RGBA8, 24});
+
+    const std::vector<DrawCall> calls = camera->CullSubmissions();
+    ASSERT_EQ(calls.size(), 1U);
+    EXPECT_EQ(calls[0].material, red);
+    submitting = {};
+    camera->Render();
+    EXPECT_THAT(camera->targetTexture->ReadPixels().GetPixel(8, 8), testing::Not(IsColor(kRed)));
+}
+
 TEST_F(CameraTest, ATargetThatLetGoOfItsDepthBufferGetsANewOneForItsNextDraw) {
     const auto target = Create<RenderTexture>(RenderTextureDesc{16, 16, TextureFormat::RGBA8, 24});
     camera->targetTexture = target;

@@ -1,6 +1,8 @@
+#include <bit>
 #include <span>
 
 #include "engine/gfx/CommandList.h"
+#include "engine/gfx/GpuMesh.h"
 #include "engine/gfx/PipelineStateCollection.h"
 #include "engine/gfx/ShaderSource.h"
 #include "engine/platform/Files.h"
@@ -277,6 +279,40 @@ TEST_F(ShaderTest, InstancesReadTheRecordsThatAKernelWrote) {
     call.instanceRecords = Create<ComputeBuffer>(2, 68);
     Graphics::Draw(call);
     EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("Records of 68 bytes")));
+}
+
+// Each source of instances has a vertex array of its own. A driver lays a vertex array that keeps changing out anew,
+// and compiles every program that is drawn with it again.
+TEST_F(ShaderTest, EachBufferOfRecordsFeedsItsOwnInstancesAndTheMeshKeepsItsVertices) {
+    const TemporaryTexture target({4, 1});
+    Graphics::SetRenderTarget(target);
+    Graphics::Clear(kBlack);
+    const Handle<Mesh> quad = Create<Mesh>(Quad());
+    const Handle<Material> reader = Create<Material>(Shader::FromText("RecordReader.shader", kRecordReader));
+    const auto recordAt = [](float x, uint32_t packedColor) {
+        const auto records = Create<ComputeBuffer>(1, 8);
+        records->SetData(std::array{std::bit_cast<uint32_t>(x), packedColor});
+        return records;
+    };
+    const Handle<ComputeBuffer> red = recordAt(-0.75f, 0xFF0000FF);
+    const Handle<ComputeBuffer> green = recordAt(0.25f, 0xFF00FF00);
+    for (const Handle<ComputeBuffer>& records : {red, green, red}) {
+        Graphics::Draw({.mesh = quad, .material = reader, .instanceRecords = records});
+    }
+    Graphics::Draw({.mesh = quad, .material = Unlit(kBlue), .matrix = TRS({0.75f, 0, 0}, kIdentity, {0.5f, 2, 1})});
+    const Bitmap row = target->ReadPixels();
+    for (int x = 0; x < 4; ++x) {
+        EXPECT_THAT(row.GetPixel(x, 0), IsColor(std::array{kRed, kBlack, Color(0, 1, 0), kBlue}[x]));
+    }
+
+    quad->Gpu().Bind();
+    GLint enabled = 1;
+    GLint divisor = 1;
+    glGetVertexAttribiv(Gl::kInstanceRecord, GL_VERTEX_ATTRIB_ARRAY_ENABLED, &enabled);
+    glGetVertexAttribiv(Gl::kInstanceRecord, GL_VERTEX_ATTRIB_ARRAY_DIVISOR, &divisor);
+    EXPECT_EQ(enabled, 0);
+    EXPECT_EQ(divisor, 0);
+    EXPECT_THAT(TakeProblems(), testing::IsEmpty());
 }
 
 TEST_F(ShaderTest, ADrawingProgramThatReadsAStorageBlockIsRefused) {
