@@ -290,7 +290,7 @@ TEST_F(ShaderTest, EachBufferOfRecordsFeedsItsOwnInstancesAndTheMeshKeepsItsVert
     const Handle<Mesh> quad = Create<Mesh>(Quad());
     const Handle<Material> reader = Create<Material>(Shader::FromText("RecordReader.shader", kRecordReader));
     const auto recordAt = [](float x, uint32_t packedColor) {
-        const auto records = Create<ComputeBuffer>(1, 8);
+        auto records = Create<ComputeBuffer>(1, 8);
         records->SetData(std::array{std::bit_cast<uint32_t>(x), packedColor});
         return records;
     };
