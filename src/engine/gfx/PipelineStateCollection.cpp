@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Owned.h"
+#include "engine/core/Resources.h"
 #include "engine/gfx/DrawContext.h"
 #include "engine/gfx/GlProgram.h"
 #include "engine/platform/Files.h"
@@ -25,6 +26,19 @@ ObjectId releasedLast;
 unsigned buildStretch = 0;
 bool buildEnded = false;
 std::vector<Handle<PipelineStateCollection>> warming;
+
+/// A triangle with no area, with the inputs that most models have. Drivers compile a program's vertex stage for each
+/// layout of the vertices that it is drawn with.
+Handle<Mesh> StandIn() {
+    return Resources::Shared<Mesh>("Mesh/WarmUpTriangle", [] {
+        MeshData data;
+        data.positions.assign(3, kZero);
+        data.normals.assign(3, kUp);
+        data.colors.assign(3, kWhite);
+        data.Triangles() = {0, 1, 2};
+        return Create<Mesh>(std::move(data), "WarmUpTriangle");
+    });
+}
 
 /// Drivers put off most of a program's compilation until it is first drawn with.
 void Warm(const PipelineStateCollection::State& state) {
@@ -49,9 +63,9 @@ void Warm(const PipelineStateCollection::State& state) {
         return Graphics::DrawGeometry({.vertices = corners, .material = material, .pass = state.pass});
     }
     for (const ShadowLookups shadows : kAllShadowLookups) {
-        Graphics::Draw({.material = material,
+        Graphics::Draw({.mesh = StandIn(),
+                        .material = material,
                         .pass = state.pass,
-                        .vertexCount = 3,
                         .instanceMatrices = std::vector<Mat4>(state.instanced ? 1 : 0),
                         .shadows = shadows});
     }
