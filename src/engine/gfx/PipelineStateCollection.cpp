@@ -57,10 +57,11 @@ void Warm(const PipelineStateCollection::State& state) {
         // is traced as a target of RGBA8 without depth, as such a texture is: those states are drawn on both. The
         // triangle has no area, and covers no pixel.
         const std::array<DynamicVertex, 3> corners{};
-        Graphics::DrawGeometry({.vertices = corners, .material = material, .pass = state.pass});
+        const GeometryDraw draw{.vertices = corners, .material = material, .pass = state.pass};
+        Graphics::DrawGeometry(draw);
         if (state.targetFormat != TextureFormat::RGBA8 || state.depthBits != 0) return;
         Graphics::SetRenderTarget(nullptr);
-        return Graphics::DrawGeometry({.vertices = corners, .material = material, .pass = state.pass});
+        return Graphics::DrawGeometry(draw);
     }
     for (const ShadowLookups shadows : kAllShadowLookups) {
         Graphics::Draw({.mesh = StandIn(),
