@@ -1,8 +1,10 @@
 #include "common/CommandLine.h"
 #include "content/Content.h"
+#include "content/DriverCachePriming.h"
 #include "engine/Engine.h"
 #include "engine/platform/Folders.h"
 #include "engine/scene/SceneManager.h"
+#include "game/services/DriverCachePrimers.h"
 
 int main(int argc, char** argv) {
     using namespace vantrel;
@@ -13,9 +15,15 @@ int main(int argc, char** argv) {
         app.add_option("--data-dir", options.dataFolder, "Keep the save file here, not in ~/.local/share/vantrel")
             ->type_name("DIR");
     CommandLine::AddSizeOption(app, options.screenSize, "The size of the window, shrunk if the display is smaller");
+    std::string primerRole;
+    app.add_option(std::string(DriverCachePrimers::kOption), primerRole)
+        ->group("")  // the game's own use
+        ->check([](const std::string& role) { return IsPrimerRole(role) ? "" : "not a primer's role: " + role; });
 
     return CommandLine::Run(app, argc, argv, [&] {
         if (dataFolder->empty()) options.dataFolder = Folders::ApplicationData("vantrel");
+        if (!primerRole.empty()) return PrimeDriverCache(primerRole, options);
+        DriverCachePrimers::executable = std::filesystem::read_symlink("/proc/self/exe");
         Process::CatchQuitSignals();
         Engine engine(options);
         InstallContent();

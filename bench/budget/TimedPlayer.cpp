@@ -1,6 +1,7 @@
 #include "TimedPlayer.h"
 
 #include <chrono>
+#include <thread>
 
 #include "engine/gfx/Graphics.h"
 #include "game/run/GameManager.h"
@@ -39,7 +40,9 @@ void TimedPlayer::KeepPace(double frameSeconds) {
         boot->seconds = sinceStart.count() - frameSeconds;
         boot->started = true;
     }
+    // A display's frames come at its pace, and the game's helper processes run meanwhile by the wall clock.
     const double paced = std::max(FramePeriod(), frameSeconds);
+    std::this_thread::sleep_for(std::chrono::duration<double>(paced - frameSeconds));
     boot->seconds += paced;
     game->SetFrameSeconds(paced);
 }

@@ -4,6 +4,7 @@
 #include "common/CommandLine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/TemporaryFolder.h"
+#include "game/services/DriverCachePrimers.h"
 
 namespace {
 
@@ -75,6 +76,8 @@ int main(int argc, char** argv) {
         std::vector<LevelEntry> levels = Measurements::ListLevels();
         std::erase_if(levels, [&](const LevelEntry& level) { return !onlyLevel.empty() && level.name != onlyLevel; });
         if (levels.empty()) throw std::runtime_error("there is no level named " + onlyLevel);
+        // The game primes the driver's cache on its launches with copies of itself.
+        DriverCachePrimers::executable = binary;
 
         // The driver compiles its code for each shader and state when it first draws with them, and keeps it on the
         // disk: a machine's first launch compiles it all. Flying every level once beforehand measures every later one;

@@ -5,8 +5,8 @@
 #include <sstream>
 #include <thread>
 
-#include "e2e/ChildProcess.h"
 #include "e2e/GameTest.h"
+#include "e2e/ShellProcess.h"
 #include "engine/platform/Files.h"
 #include "game/app/PlayerDataDescription.h"
 
@@ -28,7 +28,7 @@ protected:
 
     /// Repeats `attempt` until the process has printed `text`. Real time is involved, so the patience is great.
     static bool Await(
-        const ChildProcess& process, std::string_view text, const std::function<void()>& attempt = [] {}) {
+        const ShellProcess& process, std::string_view text, const std::function<void()>& attempt = [] {}) {
         const auto deadline = std::chrono::steady_clock::now() + 240s;
         while (process.Output().find(text) == std::string::npos) {
             if (std::chrono::steady_clock::now() > deadline) return false;
@@ -55,7 +55,7 @@ protected:
     }
 
     /// The answers that the driver has printed whole.
-    static std::vector<Json> Answers(const ChildProcess& driver) {
+    static std::vector<Json> Answers(const ShellProcess& driver) {
         std::istringstream output(driver.Output());
         std::vector<Json> answers;
         for (std::string line; std::getline(output, line) && !output.eof();) answers.push_back(JsonHelper::Parse(line));
@@ -70,17 +70,17 @@ TEST_F(ProgramsTest, TheMouseLaunchesTheCarInARealWindowAndASignalSaves) {
     options.screenSize = {270, 480};
     const std::string gesture = RehearseLaunch();
 
-    const ChildProcess server("sh -c 'exec Xvfb -displayfd 1 -noreset -screen 0 800x700x24 2>/dev/null'",
+    const ShellProcess server("sh -c 'exec Xvfb -displayfd 1 -noreset -screen 0 800x700x24 2>/dev/null'",
                               scratch.Path() / "server");
     ASSERT_TRUE(Await(server, "\n"));
     const std::string display = fmt::format("DISPLAY=:{}", std::stoi(server.Output()));
     const auto xdotool = [&](const std::string& steps) {
-        ChildProcess(fmt::format("env {} xdotool search --name ^Vantrel$ {}", display, steps),
+        ShellProcess(fmt::format("env {} xdotool search --name ^Vantrel$ {}", display, steps),
                      scratch.Path() / "xdotool")
             .Wait();
     };
 
-    ChildProcess window(Command("vantrel", "--size 270x480", display + " ALSOFT_DRIVERS=null"),
+    ShellProcess window(Command("vantrel", "--size 270x480", display + " ALSOFT_DRIVERS=null"),
                         scratch.Path() / "game");
     ASSERT_TRUE(Await(window, "progression start level0")) << window.Output();
     ASSERT_TRUE(Await(window, "progression start 1\n", [&] { xdotool(gesture); })) << window.Output();
@@ -95,9 +95,25 @@ TEST_F(ProgramsTest, TheMouseLaunchesTheCarInARealWindowAndASignalSaves) {
     EXPECT_EQ(JsonHelper::Parse(Files::Read(saves / "preferences.json"))["launchNum"], 1);
 }
 
+TEST_F(ProgramsTest, PrimersFillAnEmptyDriverCacheAndEndByThemselves) {
+    const std::filesystem::path cache = scratch.Path() / "driver";
+    const auto prime = [&](std::string_view role) {
+        ShellProcess primer(Command("vantrel", fmt::format("--prime-driver-cache {}", role),
+                                    "MESA_SHADER_CACHE_DIR='" + cache.string() + "'"),
+                            scratch.Path() / "primer");
+        EXPECT_EQ(primer.Wait(), 0) << role;
+        EXPECT_EQ(primer.Output(), "") << role;
+        const auto files = std::filesystem::recursive_directory_iterator(cache);
+        return std::ranges::count_if(files, [](const auto& entry) { return entry.is_regular_file(); });
+    };
+    const auto afterShare = prime("0/6");
+    EXPECT_GT(afterShare, 0);
+    EXPECT_GT(prime("level"), afterShare);
+}
+
 TEST_F(ProgramsTest, WhatKeepsTheGameFromStartingIsOneLine) {
     const auto expectRefusal = [&](std::string_view arguments, const std::string& reason) {
-        ChildProcess program(Command("vantrel", arguments, "-u XDG_RUNTIME_DIR SDL_KMSDRM_DEVICE_INDEX=99"),
+        ShellProcess program(Command("vantrel", arguments, "-u XDG_RUNTIME_DIR SDL_KMSDRM_DEVICE_INDEX=99"),
                              scratch.Path() / "game");
         EXPECT_GT(program.Wait(), 0);
         EXPECT_THAT(program.Output(), MatchesRegex("vantrel: [^\n]*" + reason + "[^\n]*\n"));
@@ -139,7 +155,7 @@ TEST_F(ProgramsTest, KillingTheGameAtAnyMomentKeepsItsLastSave) {
         // or saves.
         const size_t answered = random.Range(0, 1 + 2 * kPurchases);
         const auto wait = answered == 0 ? bootTime : 30ms;
-        ChildProcess program(driver, scratch.Path() / "answers");
+        ShellProcess program(driver, scratch.Path() / "answers");
         const auto deadline = std::chrono::steady_clock::now() + 240s;
         while (Answers(program).size() < answered) {
             ASSERT_LT(std::chrono::steady_clock::now(), deadline) << program.Output();
@@ -190,7 +206,7 @@ TEST_F(ProgramsTest, TheDriverAnswersEveryLineAndSurvivesMalformedOnes) {
                            lines + "step 3\r\ndown 1.5 -2\nup\nkey Q\nlowmem\nresize 300 200\nshot " + shot.string());
 
     const std::string driver = Command("vantrel-playtest", "--fps 10 --no-draw");
-    ChildProcess program(fmt::format("sh -c \"{} 2>/dev/null\" <'{}'", driver, script.string()),
+    ShellProcess program(fmt::format("sh -c \"{} 2>/dev/null\" <'{}'", driver, script.string()),
                          scratch.Path() / "answers");
     EXPECT_EQ(program.Wait(), 0);
 

@@ -1,6 +1,6 @@
 /// `vantrel-tool` on the real levels, and the recording that it makes for the boot loader.
-#include "e2e/ChildProcess.h"
 #include "e2e/GameTest.h"
+#include "e2e/ShellProcess.h"
 #include "engine/core/Owned.h"
 #include "engine/gfx/PipelineStateCollection.h"
 #include "support/ExportedFiles.h"
@@ -15,7 +15,7 @@ class ToolTest : public GameTest {
 protected:
     /// Runs the tool in an empty home folder, and returns its exit status.
     int RunTool(std::string_view arguments) {
-        ChildProcess tool(fmt::format("env -C '{0}' -u DISPLAY -u XDG_DATA_HOME HOME='{0}' '{1}/vantrel-tool' {2}",
+        ShellProcess tool(fmt::format("env -C '{0}' -u DISPLAY -u XDG_DATA_HOME HOME='{0}' '{1}/vantrel-tool' {2}",
                                       home.Path().string(), VANTREL_PROGRAMS_FOLDER, arguments),
                           dataFolder.Path() / "output");
         const int status = tool.Wait();

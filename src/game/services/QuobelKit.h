@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/Singleton.h"
+#include "game/services/DriverCachePrimers.h"
 #include "game/services/Services.h"
 
 namespace vantrel {
@@ -64,6 +65,10 @@ private:
     void SuppressEventAnalytics(std::string_view problem, const std::exception& error);
     Routine LoadGameplayScene();
     Routine WaitForAdvertService(double deadline) const;
+    /// Starts the warm-up, once the driver's cache is primed if it is being primed.
+    Routine WarmUpPipelineStates();
+    /// Ends any primer that outstays its time.
+    Routine FinishPriming();
     Routine EnterLevel(std::shared_ptr<SceneLoad> load);
     static Routine WaitForGameplayStartupReady(float timeoutSeconds);
     void LeaveReloadedBootScene();
@@ -85,7 +90,8 @@ private:
     void TryLogAdImpressionEvent(const AdImpression& impression);
 
     int bootSceneIndex = -1;
-    bool ready = false;  ///< the advert service has reported that it is initialised
+    Transient<std::unique_ptr<DriverCachePrimers>> primers;  ///< while they run
+    bool ready = false;                                      ///< the advert service has reported that it is initialised
     bool eventAnalyticsReady = false;
     int retryAttempt = 0;  ///< failed loads since the last that succeeded
     bool rewardGranted = false;
