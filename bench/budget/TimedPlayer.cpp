@@ -18,7 +18,9 @@ double TimedPlayer::TimeBoot(const Json& save) {
     boot.emplace(BootClock{.start = std::chrono::steady_clock::now()});
     Boot(save);
     game->SetFrameSeconds(FramePeriod());
-    return std::exchange(boot, std::nullopt)->seconds;
+    // Time that went by between the frames counts too.
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - boot->start;
+    return std::max(std::exchange(boot, std::nullopt)->seconds, wall.count());
 }
 
 void TimedPlayer::Record(const FrameTime& frame) {
@@ -40,10 +42,12 @@ void TimedPlayer::KeepPace(double frameSeconds) {
         boot->seconds = sinceStart.count() - frameSeconds;
         boot->started = true;
     }
-    // A display's frames come at its pace, and the game's helper processes run meanwhile by the wall clock.
+    // A display's frames come at its pace, and the game's helper processes run meanwhile by the wall clock: the boot is
+    // held to the time that it is counted for.
     const double paced = std::max(FramePeriod(), frameSeconds);
-    std::this_thread::sleep_for(std::chrono::duration<double>(paced - frameSeconds));
     boot->seconds += paced;
+    std::this_thread::sleep_until(boot->start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                    std::chrono::duration<double>(boot->seconds)));
     game->SetFrameSeconds(paced);
 }
 

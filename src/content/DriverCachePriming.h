@@ -7,10 +7,8 @@
 
 namespace vantrel {
 
-/// Whether `role` is one that DriverCachePrimers gives a primer.
-bool IsPrimerRole(std::string_view role);
-
-/// Does a primer's part in a headless engine with these options, and returns once it is done.
+/// Does the part of a primer with this role, in a headless engine with these options, and returns once it is done.
+/// Throws if the level's primer finds the level still not ready after a minute.
 void PrimeDriverCache(std::string_view role, EngineOptions options);
 
 }  // namespace vantrel

@@ -2,6 +2,7 @@
 
 #include <iomanip>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/core/Hooks.h"
 #include "engine/core/Log.h"
@@ -171,6 +172,7 @@ void PipelineStateCollection::WarmUpNow() const {
 }
 
 void PipelineStateCollection::WarmUpShare(int share, int shares) const {
+    if (share < 0 || share >= shares) throw std::invalid_argument(fmt::format("no share {} of {}", share, shares));
     int index = 0;
     for (const State& state : states) {
         if (index++ % shares == share) Warm(state);

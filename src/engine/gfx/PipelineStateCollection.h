@@ -52,7 +52,8 @@ public:
     /// Warms every state up at once, as while a level is built behind a loading screen.
     void WarmUpNow() const;
     /// Warms every `shares`-th state at once, from the `share`-th on: one share of what several processes warm side by
-    /// side, which fills the driver's cache on the disk for them all.
+    /// side, which fills the driver's cache on the disk for them all. Throws `std::invalid_argument` for a share that
+    /// is not one of them.
     void WarmUpShare(int share, int shares) const;
     /// Frees the programs that neither these states, nor a live material with its keywords of now, nor a kernel uses:
     /// such as the programs of a level left behind. The first call from a collection also frees what the stretch of use

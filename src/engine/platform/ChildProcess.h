@@ -9,8 +9,9 @@
 
 namespace vantrel {
 
-/// A program started with its arguments, with no shell between. It shares this process's output streams, and the
-/// system ends it should this process die first; destroying this ends it too, unless it has ended already.
+/// A program started with its arguments, with no shell between. It shares this process's standard streams and none of
+/// its other files. The system ends it should the thread that started it end first; destroying this asks it to end
+/// too, and kills it if it has not within a second.
 class ChildProcess {
 public:
     /// Throws `std::system_error` if no process can be started. A program that cannot be run exits with 127.

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <thread>
 
+#include "engine/core/Hooks.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/GraphicsDevice.h"
 #include "engine/platform/Files.h"
@@ -11,6 +12,8 @@
 
 namespace vantrel {
 namespace {
+
+const StartupHook reset([] { DriverCachePrimers::primingLevel = false; });
 
 /// The primers of the states, beside the level's primer and the game: enough to share the processor's cores.
 int ShareCount() {
@@ -68,27 +71,33 @@ bool DriverCachePrimers::SharesDone() {
     return std::ranges::all_of(shares, [](const auto& share) { return share->HasEnded(); });
 }
 
-bool DriverCachePrimers::AllDone() {
+bool DriverCachePrimers::FinishIfEnded() {
     if (!SharesDone() || !level->HasEnded()) return false;
     if (recorded) return true;
-    recorded = true;
     const bool succeeded = std::ranges::all_of(shares, [](const auto& share) { return share->Wait() == 0; });
-    if (!succeeded || level->Wait() != 0) {
-        Log::Warning("[DriverCachePrimers] A primer failed; the next launch primes the driver's cache again.");
-        return true;
-    }
+    Record(succeeded && level->Wait() == 0 ? "" : "A primer failed");
+    return true;
+}
+
+void DriverCachePrimers::GiveUp() {
+    if (!recorded) Record("The primers took too long");
+}
+
+void DriverCachePrimers::Record(std::string_view problem) {
+    recorded = true;
+    if (!problem.empty()) Log::Warning("[DriverCachePrimers] {}; later launches of this build do not prime.", problem);
     try {
         Files::WriteAtomically(FingerprintFile(), Fingerprint(), Files::Sync::InTheBackground);
     } catch (const std::system_error& error) {
         Log::Warning("[DriverCachePrimers] {}", error.what());
     }
-    return true;
 }
 
 std::string DriverCachePrimers::Fingerprint() {
+    // Where the game is kept does not matter to the driver's cache.
     const auto built = std::filesystem::last_write_time(executable).time_since_epoch().count();
-    return fmt::format("{}\n{}\n{} {} {}\n", GraphicsDevice::Name(), GraphicsDevice::DriverVersion(),
-                       executable.string(), std::filesystem::file_size(executable), built);
+    return fmt::format("{}\n{}\n{} {}\n", GraphicsDevice::Name(), GraphicsDevice::DriverVersion(),
+                       std::filesystem::file_size(executable), built);
 }
 
 std::filesystem::path DriverCachePrimers::FingerprintFile() {

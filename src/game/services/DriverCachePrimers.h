@@ -33,6 +33,8 @@ public:
         int count = 1;
     };
     static std::optional<Share> ParseShare(std::string_view role);
+    /// Whether `role` is one that a primer is given.
+    static bool IsRole(std::string_view role) { return role == kLevelRole || ParseShare(role); }
 
     /// Set in the process of the level's primer, which boots without the warm-up or the minimum time and quits once
     /// the level is ready.
@@ -44,9 +46,11 @@ public:
 
     /// Whether every share of the states has been warmed up; the level's primer may still be running.
     bool SharesDone();
-    /// Whether all have ended. The first time that they all have, and each succeeded, it records that this build has
-    /// primed the cache on this machine.
-    bool AllDone();
+    /// Whether all have ended. The first time that they all have, it records that this build has primed the cache on
+    /// this machine, and reports a primer that failed: a later launch would fail the same way.
+    bool FinishIfEnded();
+    /// Records the priming as FinishIfEnded does, for primers that took too long; destroying this then ends them.
+    void GiveUp();
 
     /// What tells one build, on one driver, from another. Stored after a priming.
     static std::string Fingerprint();
@@ -54,6 +58,7 @@ public:
 
 private:
     explicit DriverCachePrimers(Vec2i screenSize);
+    void Record(std::string_view problem);
 
     TemporaryFolder dataCopy;
     std::vector<std::unique_ptr<ChildProcess>> shares;

@@ -107,7 +107,13 @@ Routine QuobelKit::WarmUpPipelineStates() {
 
 Routine QuobelKit::FinishPriming() {
     const double deadline = Time::PreciseRealNow() + kPrimingTimeout;
-    while (!primers->AllDone() && Time::PreciseRealNow() < deadline) co_await NextFrame();
+    while (!primers->FinishIfEnded()) {
+        if (Time::PreciseRealNow() >= deadline) {
+            primers->GiveUp();
+            break;
+        }
+        co_await NextFrame();
+    }
     primers.reset();
 }
 

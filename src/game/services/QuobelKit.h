@@ -67,7 +67,7 @@ private:
     Routine WaitForAdvertService(double deadline) const;
     /// Starts the warm-up, once the driver's cache is primed if it is being primed.
     Routine WarmUpPipelineStates();
-    /// Ends any primer that outstays its time.
+    /// Records the priming once the primers have ended, or once they have outstayed their time, which ends them.
     Routine FinishPriming();
     Routine EnterLevel(std::shared_ptr<SceneLoad> load);
     static Routine WaitForGameplayStartupReady(float timeoutSeconds);

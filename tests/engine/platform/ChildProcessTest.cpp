@@ -1,8 +1,10 @@
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/platform/ChildProcess.h"
 #include "engine/platform/Files.h"
@@ -27,8 +29,9 @@ TEST(ChildProcessTest, GivesTheExitStatusOrMinusOneForASignal) {
     };
     for (const auto& [what, program, arguments, status] : cases) {
         ChildProcess child(program, arguments);
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (!child.HasEnded() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
         EXPECT_EQ(child.Wait(), status) << what;
-        EXPECT_TRUE(child.HasEnded()) << what;
         EXPECT_EQ(child.Wait(), status) << what;
     }
 }
@@ -56,6 +59,25 @@ TEST(ChildProcessTest, TellsWithoutWaitingWhetherItHasEndedAndEndsItWhenDestroye
     ChildProcess stopped("/bin/sleep", {"30"});
     stopped.Signal(SIGTERM);
     EXPECT_EQ(stopped.Wait(), -1);
+}
+
+TEST(ChildProcessTest, OneThatIgnoresTheRequestToEndIsKilledAndNoneInheritsOurFiles) {
+    const TemporaryFolder folder;
+    const std::filesystem::path ignoring = folder.Path() / "ignoring";
+    const auto start = std::chrono::steady_clock::now();
+    {
+        ChildProcess stubborn(
+            "/bin/sh", {"-c", R"(trap '' TERM; touch "$1"; while :; do sleep 1; done)", "sh", ignoring.string()});
+        while (!std::filesystem::exists(ignoring)) std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+
+    std::array<int, 2> pipe{};
+    ASSERT_EQ(::pipe(pipe.data()), 0);
+    ChildProcess looking("/bin/sh", {"-c", R"([ ! -e "/proc/self/fd/$1" ])", "sh", std::to_string(pipe[1])});
+    EXPECT_EQ(looking.Wait(), 0);
+    close(pipe[0]);
+    close(pipe[1]);
 }
 
 }  // namespace

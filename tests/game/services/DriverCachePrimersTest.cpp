@@ -1,4 +1,5 @@
 #include <chrono>
+#include <regex>
 #include <thread>
 
 #include "engine/platform/Files.h"
@@ -63,10 +64,18 @@ exit {2}
 TEST_F(DriverCachePrimersTest, TheWarmUpWaitsForTheSharesOnTheFirstLaunchOfABuildAlone) {
     WritePrimer(0);
     Files::WriteAtomically(dataFolder.Path() / "playerData.json", save);
+    const double booted = Time::PreciseRealNow();
     Boot();
-    StepUntil([&] { return Lines().size() >= 2; });
+    // Every share names how many there are.
+    int shares = 0;
+    StepUntil([&] {
+        const std::vector<std::string> lines = Lines();
+        std::smatch count;
+        if (lines.empty() || !std::regex_search(lines.front(), count, std::regex(" [0-9]+/([0-9]+) "))) return false;
+        shares = std::stoi(count[1]);
+        return std::ssize(lines) == shares + 1;
+    });
     const std::vector<std::string> lines = Lines();
-    const int shares = static_cast<int>(lines.size()) - 1;
     ASSERT_THAT(lines.back(), HasSubstr(" --prime-driver-cache level " + save));
     for (int share = 0; share < shares; ++share) {
         EXPECT_THAT(lines[share], HasSubstr(fmt::format(" --size 540x960 --prime-driver-cache {}/{} ", share, shares)));
@@ -75,6 +84,8 @@ TEST_F(DriverCachePrimersTest, TheWarmUpWaitsForTheSharesOnTheFirstLaunchOfABuil
     }
 
     StepSeconds(4);
+    // The warm-up gives up on the shares after 10 s on the game's clock.
+    ASSERT_LT(Time::PreciseRealNow() - booted, 9);
     EXPECT_EQ(Scene(), "Boot");
     EXPECT_FALSE(SceneManager::FindFirst<Quobel::QuobelKit>()->psoCollection->IsWarmedUp());
     Files::WriteAtomically(release, "");
@@ -83,9 +94,13 @@ TEST_F(DriverCachePrimersTest, TheWarmUpWaitsForTheSharesOnTheFirstLaunchOfABuil
     EXPECT_EQ(Files::Read(DriverCachePrimers::FingerprintFile()), DriverCachePrimers::Fingerprint());
     EXPECT_EQ(DriverCachePrimers::StartIfCold({540, 960}), nullptr);
     EXPECT_THAT(Lines(), SizeIs(shares + 1));
+    Step();
+    const std::string copy =
+        lines.front().substr(std::string("--data-dir ").size(), lines.front().find(" --size") - 11);
+    EXPECT_FALSE(std::filesystem::exists(copy)) << copy;
 }
 
-TEST_F(DriverCachePrimersTest, AFailedPrimerLeavesTheNextLaunchToPrimeAgain) {
+TEST_F(DriverCachePrimersTest, AFailedPrimerIsReportedOnceAndNotStartedAgain) {
     WritePrimer(1);
     Files::WriteAtomically(release, "");
     Boot();
@@ -94,10 +109,10 @@ TEST_F(DriverCachePrimersTest, AFailedPrimerLeavesTheNextLaunchToPrimeAgain) {
         std::ranges::move(TakeProblems(), std::back_inserter(problems));
         return !problems.empty();
     });
-    EXPECT_THAT(problems, ElementsAre(HasSubstr("A primer failed")));
+    EXPECT_THAT(problems, ElementsAre(HasSubstr("A primer failed; later launches of this build do not prime.")));
     StepUntil([] { return Scene() == "First"; });
-    EXPECT_FALSE(std::filesystem::exists(DriverCachePrimers::FingerprintFile()));
-    EXPECT_NE(DriverCachePrimers::StartIfCold({540, 960}), nullptr);
+    EXPECT_EQ(Files::Read(DriverCachePrimers::FingerprintFile()), DriverCachePrimers::Fingerprint());
+    EXPECT_EQ(DriverCachePrimers::StartIfCold({540, 960}), nullptr);
 }
 
 TEST(DriverCachePrimersRoleTest, ASharesIndexComesBeforeItsCount) {
