@@ -42,8 +42,8 @@ void TimedPlayer::KeepPace(double frameSeconds) {
         boot->seconds = sinceStart.count() - frameSeconds;
         boot->started = true;
     }
-    // A display's frames come at its pace, and the game's helper processes run meanwhile by the wall clock: the boot is
-    // held to the time that it is counted for.
+    // A display's frames come at its pace, and the copies that prime the driver's cache run by the wall clock: the
+    // boot is held to the time that it is counted for.
     const double paced = std::max(FramePeriod(), frameSeconds);
     boot->seconds += paced;
     std::this_thread::sleep_until(boot->start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
