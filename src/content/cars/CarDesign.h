@@ -1,4 +1,4 @@
-/// What tells one car from another. `CarTemplate` turns a design into a template; all cars handle alike.
+/// What a car looks like. `CarTemplate` turns a design, with the handling that its entry there gives, into a template.
 ///
 /// Models stand on y = 0 and face +z, about 3.6 m long with the axles at z = ±1.25. Lengths are in metres.
 #pragma once

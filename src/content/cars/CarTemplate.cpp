@@ -44,16 +44,6 @@ struct Handling {
     float displayedTopSpeed;  ///< km/h
 };
 
-/// By `CarKind`.
-constexpr std::array kHandlings = {
-    Handling{{0.2f, 0.135f, 0.118f, 0.102f, 0.094f}, 1.5f, 0.002f, 120},
-    Handling{{0.2f, 0.13f, 0.106f, 0.086f, 0.08f}, 1.5f, 0.0016f, 160},
-    Handling{{0.2f, 0.125f, 0.098f, 0.078f, 0.072f}, 1.6f, 0.0013f, 200},
-    Handling{{0.2f, 0.132f, 0.114f, 0.098f, 0.09f}, 1.6f, 0.0018f, 240},
-    Handling{{0.2f, 0.128f, 0.104f, 0.084f, 0.078f}, 1.7f, 0.0016f, 300},
-    Handling{{0.2f, 0.125f, 0.096f, 0.076f, 0.07f}, 1.8f, 0.0013f, 400},
-};
-
 struct RocketSetStyle {
     const char* name;
     float initialBoost;
@@ -293,13 +283,39 @@ Handle<Car> BuildCar(const CarDesign& design, const Handling& handling) {
     return car;
 }
 
+/// Everything that one car is made of.
+struct CarEntry {
+    CarKind kind;
+    CarDesign (*design)();
+    Handling handling;
+};
+
+/// One entry for each `CarKind`, in the kinds' order.
+constexpr std::array kCars = {
+    CarEntry{CarKind::Kart, DesignKart, {{0.2f, 0.135f, 0.118f, 0.102f, 0.094f}, 1.5f, 0.002f, 120}},
+    CarEntry{CarKind::Pickup, DesignPickup, {{0.2f, 0.13f, 0.106f, 0.086f, 0.08f}, 1.5f, 0.0016f, 160}},
+    CarEntry{CarKind::Rally, DesignRally, {{0.2f, 0.125f, 0.098f, 0.078f, 0.072f}, 1.6f, 0.0013f, 200}},
+    CarEntry{CarKind::Buggy, DesignBuggy, {{0.2f, 0.132f, 0.114f, 0.098f, 0.09f}, 1.6f, 0.0018f, 240}},
+    CarEntry{CarKind::HotRod, DesignHotRod, {{0.2f, 0.128f, 0.104f, 0.084f, 0.078f}, 1.7f, 0.0016f, 300}},
+    CarEntry{CarKind::Rover, DesignRover, {{0.2f, 0.125f, 0.096f, 0.076f, 0.07f}, 1.8f, 0.0013f, 400}},
+};
+
+constexpr bool HoldsEveryKindOnce() {
+    if (kCars.size() != kCarKindCount) return false;
+    for (size_t index = 0; index < kCars.size(); ++index) {
+        if (kCars[index].kind != static_cast<CarKind>(index)) return false;
+    }
+    return true;
+}
+static_assert(HoldsEveryKindOnce(), "kCars needs one entry for each CarKind, in the kinds' order");
+
 }  // namespace
 
 Handle<Car> CarTemplate(CarKind kind) {
-    constexpr std::array kDesigns = {DesignKart, DesignPickup, DesignRally, DesignBuggy, DesignHotRod, DesignRover};
     const auto index = static_cast<size_t>(kind);
+    const CarEntry& entry = kCars.at(index);
     return Resources::Shared<Car>(fmt::format("Cars/{}", index),
-                                  [&] { return BuildCar(kDesigns.at(index)(), kHandlings.at(index)); });
+                                  [&] { return BuildCar(entry.design(), entry.handling); });
 }
 
 }  // namespace vantrel

@@ -13,6 +13,8 @@ class SceneObject;
 class Slingshot;
 
 enum class CarKind { Kart, Pickup, Rally, Buggy, HotRod, Rover };
+/// How many kinds there are: one more than the last kind.
+constexpr size_t kCarKindCount = static_cast<size_t>(CarKind::Rover) + 1;
 
 /// The shared template. At rest its origin is about 0.7 m above the ground.
 Handle<Car> CarTemplate(CarKind kind);

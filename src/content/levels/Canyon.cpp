@@ -84,6 +84,7 @@ LevelDescription LevelDescriptions::Canyon() {
         .ground = Ground(),
         .sky = Sky(),
         .car = CarKind::Pickup,
+        .ambience = &Synth::Ambiences::kCanyon,
         .slingshotForces = {2200, 3800, 8600, 14500, 16500, 18500},
         .dressings = {TurnZones{}, Clouds{.color = Color::Hex(0xFFF1E0), .altitude = 62, .spacing = 60}, CanyonScenery},
     };

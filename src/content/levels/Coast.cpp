@@ -76,6 +76,7 @@ LevelDescription LevelDescriptions::Coast() {
                 .fogStart = 160,
                 .fogEnd = 310},
         .car = CarKind::Buggy,
+        .ambience = &Synth::Ambiences::kCoast,
         .slingshotForces = {2200, 4600, 7800, 11500, 13000, 14500},
         .dressings = {Sea{kSeaLevel}, Clouds{.altitude = 40, .spacing = 44}, CoastScenery},
     };

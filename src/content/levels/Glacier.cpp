@@ -94,6 +94,7 @@ LevelDescription LevelDescriptions::Glacier() {
         .ground = Ground(),
         .sky = Sky(),
         .car = CarKind::Rally,
+        .ambience = &Synth::Ambiences::kGlacier,
         .slingshotForces = {2400, 3800, 10500, 17000, 19000, 21000},
         .dressings = {TurnZones{.step = 2}, Clouds{.altitude = 58, .spacing = 60}, GlacierScenery},
     };

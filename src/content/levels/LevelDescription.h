@@ -17,6 +17,10 @@ namespace vantrel {
 
 struct LevelScene;
 
+namespace Synth {
+struct Recipe;
+}  // namespace Synth
+
 struct RoadStyle {
     float width = 11;  ///< between the kerbs
     int lanes = 3;
@@ -125,8 +129,9 @@ struct LevelDescription {
     SkyStyle sky;
 
     CarKind car = CarKind::Kart;
-    std::vector<float> slingshotForces;  ///< one a tier, N/m
-    std::vector<Dressing> dressings;     ///< applied in order
+    const Synth::Recipe* ambience = nullptr;  ///< its background loop, one of `Synth::Ambiences`
+    std::vector<float> slingshotForces;       ///< one a tier, N/m
+    std::vector<Dressing> dressings;          ///< applied in order
 
     float Length() const { return route.back().z; }
 };

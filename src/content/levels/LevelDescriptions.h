@@ -2,6 +2,7 @@
 #pragma once
 
 #include "content/levels/LevelDescription.h"
+#include "content/sounds/Recipes.h"
 
 namespace vantrel::LevelDescriptions {
 

@@ -134,7 +134,7 @@ void BuildLevel(const LevelDescription& description) {
     AddRunController(scene);
     scene.Add("OffTrackFail")->AddComponent<OffTrackFailTrigger>()->tracksToCheck = {scene.track};
     Sounds::AddAudioManager();
-    Sounds::AddAmbience(description.name);
+    Sounds::AddAmbience(description.name, description.ambience);
     for (const LevelDescription::Dressing& dress : description.dressings) dress(scene);
     LevelSteps::AddExporter(scene);
 }

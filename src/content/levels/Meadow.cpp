@@ -49,6 +49,7 @@ LevelDescription LevelDescriptions::Meadow() {
                 .fogStart = 140,
                 .fogEnd = 270},
         .car = CarKind::Kart,
+        .ambience = &Synth::Ambiences::kMeadow,
         .slingshotForces = {1900, 4000, 6500, 9800, 12000, 14000},
         .dressings = {Clouds{},
                       Grass{.healthy = Color::Hex(0x6CC840),

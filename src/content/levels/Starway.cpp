@@ -59,6 +59,7 @@ LevelDescription LevelDescriptions::Starway() {
                 .bloom = 1,
                 .shader = "Space/Stars"},
         .car = CarKind::Rover,
+        .ambience = &Synth::Ambiences::kStarway,
         .slingshotForces = {2600, 4000, 10500, 18000, 19500, 21000},
         .dressings = {StarwayScenery},
     };

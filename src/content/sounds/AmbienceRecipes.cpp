@@ -1,4 +1,4 @@
-// A quiet loop for each level, named after its scene: a bed of air or water with a few voices over it.
+// A quiet loop for each level: a bed of air or water with a few voices over it.
 
 #include <array>
 
@@ -116,10 +116,19 @@ constexpr Recipe Ambience(std::string_view scene, Signal (*compose)()) {
     return {.name = scene, .compose = compose, .loudness = 0.04f, .loops = true};
 }
 
-constexpr std::array kRecipes{
-    Ambience("Meadow", Meadow), Ambience("Canyon", Canyon), Ambience("Glacier", Glacier),
-    Ambience("Coast", Coast),   Ambience("Autumn", Autumn), Ambience("Starway", Starway),
-};
+}  // namespace
+
+constexpr Recipe Ambiences::kMeadow = Ambience("Meadow", Meadow);
+constexpr Recipe Ambiences::kCanyon = Ambience("Canyon", Canyon);
+constexpr Recipe Ambiences::kGlacier = Ambience("Glacier", Glacier);
+constexpr Recipe Ambiences::kCoast = Ambience("Coast", Coast);
+constexpr Recipe Ambiences::kAutumn = Ambience("Autumn", Autumn);
+constexpr Recipe Ambiences::kStarway = Ambience("Starway", Starway);
+
+namespace {
+
+constexpr std::array kRecipes{Ambiences::kMeadow, Ambiences::kCanyon, Ambiences::kGlacier,
+                              Ambiences::kCoast,  Ambiences::kAutumn, Ambiences::kStarway};
 
 }  // namespace
 

@@ -24,4 +24,14 @@ std::span<const Recipe> CelebrationRecipes();
 std::span<const Recipe> VehicleRecipes();
 std::span<const Recipe> AmbienceRecipes();
 
+/// The levels' background loops, which their descriptions name. They are among `AmbienceRecipes`.
+namespace Ambiences {
+extern const Recipe kMeadow;
+extern const Recipe kCanyon;
+extern const Recipe kGlacier;
+extern const Recipe kCoast;
+extern const Recipe kAutumn;
+extern const Recipe kStarway;
+}  // namespace Ambiences
+
 }  // namespace vantrel::Synth

@@ -48,12 +48,10 @@ Handle<AudioClip> Clip(std::string_view name) {
     return clip;
 }
 
-Handle<AudioClip> AmbienceClip(std::string_view sceneName) {
-    const std::span<const Recipe> recipes = Synth::AmbienceRecipes();
-    const auto recipe = std::ranges::find(recipes, sceneName, &Recipe::name);
-    if (recipe == recipes.end()) throw std::invalid_argument(fmt::format("'{}' has no ambience.", sceneName));
+Handle<AudioClip> AmbienceClip(std::string_view sceneName, const Recipe* ambience) {
+    if (!ambience) throw std::invalid_argument(fmt::format("'{}' has no ambience.", sceneName));
     return Dorvan::LevelAssets::Shared<AudioClip>(sceneName, "Ambience",
-                                                  [&] { return CreateClip(*recipe, recipe->Render()); });
+                                                  [&] { return CreateClip(*ambience, ambience->Render()); });
 }
 
 Handle<AudioMixer> MasterMixer() {
@@ -114,8 +112,8 @@ Handle<AudioManager> AddAudioManager() {
     });
 }
 
-Handle<AudioSource> AddAmbience(std::string_view sceneName) {
-    const Handle<AudioClip> clip = AmbienceClip(sceneName);
+Handle<AudioSource> AddAmbience(std::string_view sceneName, const Recipe* ambience) {
+    const Handle<AudioClip> clip = AmbienceClip(sceneName, ambience);
     const Handle<AudioSource> source = AddSource(SceneObject::Create("Ambience"), clip, false);
     source->loop = true;
     return KeptPlaying(source);

@@ -11,6 +11,10 @@ class CarWheel;
 class Slingshot;
 }  // namespace vantrel
 
+namespace vantrel::Synth {
+struct Recipe;
+}  // namespace vantrel::Synth
+
 namespace vantrel::Sounds {
 
 // The clips that components hold; the others are played by name.
@@ -21,8 +25,9 @@ Handle<AudioClip> FlagPlant();
 
 /// Adds the sound service, with its clip list, to the scene that is being built. Every level needs one.
 Handle<AudioManager> AddAudioManager();
-/// Adds the background loop of the level of that scene name, which is synthesised now. Throws for any other name.
-Handle<AudioSource> AddAmbience(std::string_view sceneName);
+/// Adds a level's background loop, which is synthesised now and kept as an asset of that scene. Throws when there is
+/// none.
+Handle<AudioSource> AddAmbience(std::string_view sceneName, const Synth::Recipe* ambience);
 
 /// Gives the follow camera's object the listener and the wind that rises with speed.
 void AddToCamera(const Handle<SceneObject>& camera);

@@ -1,3 +1,4 @@
+#include "content/sounds/Recipes.h"
 #include "content/sounds/Sounds.h"
 #include "engine/audio/AudioSystem.h"
 #include "game/app/ApplicationManager.h"
@@ -32,7 +33,7 @@ TEST_F(SoundsTest, EveryNameThatTheGamePlaysIsHeard) {
 TEST_F(SoundsTest, TheSoundSwitchSilencesTheAmbience) {
     SceneManager::Load("level", [] {
         Sounds::AddAudioManager();
-        Sounds::AddAmbience("Meadow");
+        Sounds::AddAmbience("Meadow", &Synth::Ambiences::kMeadow);
     });
     EXPECT_GT(PeakOfNext(1), 0.005f);
 
