@@ -42,5 +42,14 @@ TEST(Recipes, EveryClipIsAudibleCleanAndLeavesRoomForItsLoudestUse) {
     }
 }
 
+// An ambience plays under the whole of a run, so it is its whole loop that has to match the others.
+TEST(Recipes, TheAmbiencesAreEquallyLoudOverTheirWholeLoops) {
+    std::vector<float> lufs;
+    for (const Recipe& recipe : AmbienceRecipes()) {
+        lufs.push_back(20 * std::log10(LoopLoudness(recipe.Render())) - 0.691f);
+    }
+    EXPECT_LT(std::ranges::max(lufs) - std::ranges::min(lufs), 0.5f) << testing::PrintToString(lufs);
+}
+
 }  // namespace
 }  // namespace vantrel::Synth
