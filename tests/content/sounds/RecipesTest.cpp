@@ -31,7 +31,8 @@ TEST(Recipes, EveryClipIsAudibleCleanAndLeavesRoomForItsLoudestUse) {
             EXPECT_LT(std::abs(std::reduce(samples.begin(), samples.end())) / static_cast<float>(samples.size()),
                       0.003f);
             EXPECT_LT(Peak(samples) * recipe.loudestVolume, 0.9f);
-            EXPECT_GT(Loudness(samples) * recipe.loudestVolume, 0.7f * recipe.loudness) << "it is all spike";
+            const float loudness = recipe.heardWhole ? LoopLoudness(samples) : Loudness(samples);
+            EXPECT_GT(loudness * recipe.loudestVolume, 0.95f * recipe.loudness) << "its peak holds it below";
             if (recipe.loops) {
                 ExpectNoSeam(samples);
             } else {
