@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <span>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +42,35 @@ TEST(Recipes, EveryClipIsAudibleCleanAndLeavesRoomForItsLoudestUse) {
                 EXPECT_EQ(samples.back(), 0);
             }
         }
+    }
+}
+
+/// The level of each 25 ms, in dB.
+std::vector<float> Levels(const std::vector<float>& samples) {
+    constexpr size_t kWindow = kSampleRate / 40;
+    std::vector<float> levels;
+    for (size_t start = 0; start + kWindow <= samples.size(); start += kWindow) {
+        const auto window = std::span(samples).subspan(start, kWindow);
+        const float energy = std::transform_reduce(window.begin(), window.end(), 0.0f, std::plus{},
+                                                   [](float sample) { return sample * sample; });
+        levels.push_back(10 * std::log10(energy / kWindow + 1e-12f));
+    }
+    return levels;
+}
+
+// A held sound that stops dead sounds cut off: from its loudest until it is 30 dB down, it may fall by no more than
+// 12 dB in any 75 ms.
+TEST(Recipes, TheChargesRingOutInsteadOfStopping) {
+    for (const std::string_view name : {"power up", "power up shorter"}) {
+        SCOPED_TRACE(name);
+        const std::vector<float> levels =
+            Levels(std::ranges::find(CelebrationRecipes(), name, &Recipe::name)->Render());
+        const auto loudest = std::ranges::max_element(levels);
+        float steepest = 0;
+        for (auto level = loudest; level + 3 < levels.end() && *level > *loudest - 30; ++level) {
+            steepest = std::max(steepest, *level - level[3]);
+        }
+        EXPECT_LT(steepest, 12);
     }
 }
 
