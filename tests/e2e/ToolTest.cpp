@@ -1,4 +1,4 @@
-/// `vantrel-tool` on the real levels, and the recording that it makes for the boot loader.
+/// `vantrel-tool` on the real levels and clips, and the recording that it makes for the boot loader.
 #include <cstring>
 
 #include "content/sounds/Recipes.h"
