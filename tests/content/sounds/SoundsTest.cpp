@@ -1,9 +1,13 @@
+#include "content/cars/Cars.h"
 #include "content/effects/Effects.h"
 #include "content/sounds/Sounds.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSystem.h"
 #include "game/app/ApplicationManager.h"
 #include "game/app/AudioManager.h"
+#include "game/car/Car.h"
+#include "game/car/CarRocketSet.h"
+#include "game/effects/JetAudio.h"
 #include "support/EngineTest.h"
 
 namespace vantrel {
@@ -63,6 +67,23 @@ TEST_F(SoundsTest, TheRocketsOfASetRoarWithRoomForEverythingElse) {
         Step();
         for (const Handle<ParticleSystem>& jet : jets) jet->Play();
         EXPECT_LT(PeakOfNext(2), 0.5f);
+    }
+}
+
+// The loops are noise: a few milliseconds apart, two no longer add up in step.
+TEST_F(SoundsTest, TheRocketsOfEverySetStartTheirLoopsFarApart) {
+    for (const CarKind kind :
+         {CarKind::Kart, CarKind::Pickup, CarKind::Rally, CarKind::Buggy, CarKind::HotRod, CarKind::Rover}) {
+        for (const Handle<CarRocketSet>& set : CarTemplate(kind)->rocketSets) {
+            SCOPED_TRACE(set->Name());
+            const std::vector<Handle<JetAudio>> jets = set->object().GetComponentsInChildren<JetAudio>(true);
+            for (size_t i = 0; i < jets.size(); ++i) {
+                for (size_t j = 0; j < i; ++j) {
+                    const float apart = std::abs(jets[i]->startPosition - jets[j]->startPosition);
+                    EXPECT_GT(std::min(apart, jets[i]->audioSource->clip->Length() - apart), 0.2f);
+                }
+            }
+        }
     }
 }
 
