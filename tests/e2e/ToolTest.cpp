@@ -1,4 +1,7 @@
-/// `vantrel-tool` on the real levels, and the recording that it makes for the boot loader.
+/// `vantrel-tool` on the real levels and clips, and the recording that it makes for the boot loader.
+#include <cstring>
+
+#include "content/sounds/Recipes.h"
 #include "e2e/GameTest.h"
 #include "e2e/ShellProcess.h"
 #include "engine/core/Owned.h"
@@ -65,6 +68,19 @@ TEST_F(ToolTest, TheGlbAloneHasTheTerrainAndACaptureShowsTheRoadBelowTheSky) {
     EXPECT_GT(depth.At(45, 70, 0), depth.At(45, 159, 0));
 }
 
+TEST_F(ToolTest, TheSoundsAreWrittenAsTheGameMakesThem) {
+    constexpr size_t kHeader = 58;  ///< bytes before the samples, with the float format's fact chunk
+    ASSERT_EQ(RunTool("sounds --out clips"), 0) << output;
+    const Synth::Recipe& recipe = Synth::AmbienceRecipes().front();
+    const std::string wave = Files::Read(home.Path() / "clips" / (std::string(recipe.name) + ".wav"));
+    const std::vector<float> samples = recipe.Render();
+    ASSERT_EQ(wave.size(), kHeader + samples.size() * sizeof(float));
+    EXPECT_EQ(wave.substr(0, 4) + wave.substr(8, 8), "RIFFWAVEfmt ");
+    EXPECT_EQ(wave.substr(kHeader - 8, 4), "data");
+    EXPECT_EQ(std::memcmp(wave.data() + kHeader, samples.data(), samples.size() * sizeof(float)), 0);
+    EXPECT_TRUE(fs::exists(home.Path() / "clips/power up shorter.wav"));
+}
+
 TEST_F(ToolTest, BadInputIsExplainedAndFails) {
     Files::WriteAtomically(home.Path() / "file", "in the way");
     const std::map<std::string, std::string> explanations = {
@@ -74,7 +90,8 @@ TEST_F(ToolTest, BadInputIsExplainedAndFails) {
         {"export --level Meadow --out ''", "Terrain export bundle path is empty."},
         {"export-glb --level Meadow --out ''", "Terrain GLB export path is empty."},
         {"capture --level Meadow --mode colour --out a.png", "colour"},
-        {"capture --level Meadow --mode outline --out missing/a.png", "missing/a.png"}};
+        {"capture --level Meadow --mode outline --out missing/a.png", "missing/a.png"},
+        {"sounds --out file/clips", "file/clips"}};
     for (const auto& [arguments, explanation] : explanations) {
         EXPECT_GT(RunTool(arguments), 0) << arguments;
         EXPECT_THAT(output, HasSubstr(explanation));

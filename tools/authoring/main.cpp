@@ -1,6 +1,7 @@
 #include <map>
 
 #include "authoring/OpenLevel.h"
+#include "authoring/SoundFiles.h"
 #include "authoring/StateRecording.h"
 #include "common/CommandLine.h"
 #include "engine/platform/Files.h"
@@ -49,6 +50,10 @@ void RecordStates(const Arguments& arguments) {
     Files::WriteAtomically(*arguments.out, RecordPipelineStates());
 }
 
+void WriteSounds(const Arguments& arguments) {
+    WriteSoundFiles(*arguments.out);
+}
+
 using Commands = std::map<const CLI::App*, void (*)(const Arguments&)>;
 
 Commands AddCommands(CLI::App& app, Arguments& arguments) {
@@ -78,8 +83,12 @@ Commands AddCommands(CLI::App& app, Arguments& arguments) {
     CLI::App* record = app.add_subcommand("record-states", "Plays every level and records its pipeline states");
     addOut(record, "FILE", "The collection, for the boot loader to warm up")->required();
 
+    CLI::App* sounds = app.add_subcommand("sounds", "Writes every clip as a WAV file, named after the clip");
+    addOut(sounds, "DIR", "The folder")->required();
+
     app.require_subcommand(1);
-    return {{bundle, ExportBundle}, {glb, ExportGlb}, {capture, Capture}, {record, RecordStates}};
+    return {
+        {bundle, ExportBundle}, {glb, ExportGlb}, {capture, Capture}, {record, RecordStates}, {sounds, WriteSounds}};
 }
 
 }  // namespace

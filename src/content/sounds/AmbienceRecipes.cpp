@@ -113,7 +113,8 @@ Signal Starway() {
 }
 
 constexpr Recipe Ambience(std::string_view scene, Signal (*compose)()) {
-    return {.name = scene, .compose = compose, .loudness = 0.04f, .loops = true};
+    // -32.4 LUFS
+    return {.name = scene, .compose = compose, .loudness = 0.026f, .loops = true, .heardWhole = true};
 }
 
 }  // namespace

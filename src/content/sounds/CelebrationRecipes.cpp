@@ -9,22 +9,24 @@
 namespace vantrel::Synth {
 namespace {
 
-/// A fifth that climbs two octaves and flutters ever faster, for as long as a reveal charges.
+/// A fifth that climbs two octaves and flutters ever faster, for as long as a reveal charges, and rings out after.
 Signal Charge(float seconds) {
-    constexpr float kRelease = 0.1f;
-    const float length = seconds + kRelease;
+    constexpr float kRise = 0.1f;     ///< s
+    constexpr float kRingOut = 0.8f;  ///< s to fall by 60 dB once it is charged
+    const float length = seconds + kRingOut;
     const Contour climb = Glide(Note(-2), Note(8), seconds);
     const auto flutter = [=](float t) { return Wobble(6 + 7 * t / seconds, 0.35f)(t); };
+    const auto level = [=](float t) {
+        return t < seconds ? Swell(kRise, kRise, seconds)(t) : Strike(0, kRingOut)(t - seconds);
+    };
 
     Signal sound = Signal::Tone(length, climb, {1, 0.45f, 0.22f, 0.1f});
     sound.Add(Signal::Tone(length, climb * 1.5f, {1, 0.25f}), 0.5f);
     sound = std::move(sound).Shaped(flutter);
-    sound.Add(Whoosh(10, 400, 4200, seconds, kRelease), 0.6f);
+    sound.Add(Whoosh(10, 400, 4200, seconds, kRingOut / 2), 0.6f);
     sound.Add(Run(8, 18, seconds / 12, 0.2f), 0.35f, seconds / 12);
 
-    return std::move(sound)
-        .Shaped(Swell(kRelease, kRelease, seconds - kRelease) * Glide(0.3f, 1, seconds))
-        .Reverberated(0.25f, 0.4f);
+    return std::move(sound).Shaped(level * Glide(0.3f, 1, seconds)).Reverberated(0.25f, 0.4f);
 }
 
 Signal Ping() {

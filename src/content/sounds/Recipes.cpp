@@ -7,7 +7,9 @@ std::vector<float> Recipe::Render() const {
     constexpr float kLowestHeard = 25;  ///< Hz; anything lower only uses up headroom
 
     Signal signal = loops ? compose() : compose().HighPassed(kLowestHeard).Trimmed();
-    return std::move(signal).Levelled(loudness / loudestVolume, kCeiling / loudestVolume).Samples();
+    return std::move(signal)
+        .Levelled(loudness / loudestVolume, kCeiling / loudestVolume, heardWhole ? LoopLoudness : Loudness)
+        .Samples();
 }
 
 }  // namespace vantrel::Synth

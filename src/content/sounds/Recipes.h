@@ -14,9 +14,10 @@ struct Recipe {
 
     std::string_view name;
     Signal (*compose)();
-    float loudness;           ///< as heard at `loudestVolume`
+    float loudness;           ///< as heard at `loudestVolume`, by Loudness, or LoopLoudness when `heardWhole`
     float loudestVolume = 1;  ///< the highest volume that the game plays it at, which must not clip
     bool loops = false;
+    bool heardWhole = false;  ///< a loop that plays on under everything, so its whole length is matched
 };
 
 std::span<const Recipe> InterfaceRecipes();

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <complex>
+#include <numbers>
+#include <utility>
 
 #include "engine/math/Math.h"
 
@@ -70,6 +72,40 @@ void Diffuse(std::span<float> samples, size_t delay) {
         line[i + delay] = samples[i] + kFeedback * line[i];
         samples[i] = line[i] - kFeedback * line[i + delay];
     }
+}
+
+/// A second-order section in direct form, in double precision: the weighting's shelf sits far below the sample rate.
+struct Biquad {
+    double Filter(double x) {
+        const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+        x2 = std::exchange(x1, x);
+        y2 = std::exchange(y1, y);
+        return y;
+    }
+
+    double b0, b1, b2, a1, a2;
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+};
+
+/// The ear's weighting for programme loudness: a shelf that lifts the treble by 4 dB, and a high pass near 38 Hz.
+std::array<Biquad, 2> LoudnessWeighting() {
+    constexpr double kShelfFrequency = 1681.9744509555;  // Hz
+    constexpr double kShelfGain = 1.5848647011;          // +3.99984 dB
+    constexpr double kShelfQ = 0.7071752370;
+    constexpr double kHighPassFrequency = 38.1354708760;  // Hz
+    constexpr double kHighPassQ = 0.5003270373;
+
+    const double k = std::tan(std::numbers::pi * kShelfFrequency / kSampleRate);
+    const double band = std::pow(kShelfGain, 0.4996667742);
+    const double shelf = 1 + k / kShelfQ + k * k;
+    const double h = std::tan(std::numbers::pi * kHighPassFrequency / kSampleRate);
+    const double pass = 1 + h / kHighPassQ + h * h;
+    return {{{.b0 = (kShelfGain + band * k / kShelfQ + k * k) / shelf,
+              .b1 = 2 * (k * k - kShelfGain) / shelf,
+              .b2 = (kShelfGain - band * k / kShelfQ + k * k) / shelf,
+              .a1 = 2 * (k * k - 1) / shelf,
+              .a2 = (1 - k / kShelfQ + k * k) / shelf},
+             {.b0 = 1, .b1 = -2, .b2 = 1, .a1 = 2 * (h * h - 1) / pass, .a2 = (1 - h / kHighPassQ + h * h) / pass}}};
 }
 
 }  // namespace
@@ -238,8 +274,8 @@ Signal Signal::CrossFaded(float period) && {
     return std::move(*this).Wrapped(period);
 }
 
-Signal Signal::Levelled(float loudness, float ceiling) && {
-    const float gain = std::min(loudness / Loudness(samples), ceiling / Peak(samples));
+Signal Signal::Levelled(float loudness, float ceiling, float (*measure)(std::span<const float>)) && {
+    const float gain = std::min(loudness / measure(samples), ceiling / Peak(samples));
     for (float& sample : samples) {
         sample *= gain;
     }
@@ -266,6 +302,44 @@ float Loudness(std::span<const float> samples) {
         most = std::max(most, energy);
     }
     return static_cast<float>(std::sqrt(most / static_cast<double>(window)));
+}
+
+float LoopLoudness(std::span<const float> samples) {
+    constexpr double kSilence = 1.17e-7;  ///< the mean square of -70 LUFS
+    constexpr double kBeside = 0.1;       ///< 10 dB below the mean
+    const size_t block = ToSamples(0.4f);
+    const size_t hop = ToSamples(0.1f);
+
+    // Twice round, keeping the second: the filters have settled as they would in a loop that plays on.
+    std::array<Biquad, 2> weighting = LoudnessWeighting();
+    std::vector<double> weighted(samples.size());
+    for (int pass = 0; pass < 2; ++pass) {
+        for (size_t i = 0; i < samples.size(); ++i) weighted[i] = weighting[1].Filter(weighting[0].Filter(samples[i]));
+    }
+    // The mean square of each block, every 0.1 s, reading round the end.
+    std::vector<double> energyBefore(2 * samples.size() + 1);
+    for (size_t i = 0; i + 1 < energyBefore.size(); ++i) {
+        const double sample = weighted[i % samples.size()];
+        energyBefore[i + 1] = energyBefore[i] + sample * sample;
+    }
+    const size_t length = std::min(block, samples.size());
+    std::vector<double> blocks;
+    for (size_t start = 0; start < samples.size(); start += hop) {
+        blocks.push_back((energyBefore[start + length] - energyBefore[start]) / static_cast<double>(length));
+    }
+
+    const auto meanAbove = [&](double gate) {
+        double sum = 0;
+        size_t count = 0;
+        for (double meanSquare : blocks) {
+            if (meanSquare > gate) {
+                sum += meanSquare;
+                ++count;
+            }
+        }
+        return count ? sum / static_cast<double>(count) : 0.0;
+    };
+    return static_cast<float>(std::sqrt(meanAbove(kBeside * meanAbove(kSilence))));
 }
 
 }  // namespace vantrel::Synth

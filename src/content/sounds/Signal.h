@@ -11,6 +11,16 @@ namespace vantrel::Synth {
 
 constexpr int kSampleRate = 44100;
 
+float Peak(std::span<const float> samples);
+
+/// The root mean square of the loudest tenth of a second, which follows the ear for short and long sounds alike.
+float Loudness(std::span<const float> samples);
+
+/// How loud a loop is over its whole length, as it is heard repeating: the root of its mean square once weighted by
+/// the ear's curve for programme loudness, leaving out the stretches that are near silence beside the rest. Its
+/// loudness in LUFS is 20 log10 of this, less 0.691.
+float LoopLoudness(std::span<const float> samples);
+
 /// A stretch of mono sound on the synthesiser's workbench. A recipe starts from Tone or Noise and chains the
 /// operations, each of which consumes the signal and hands on the result.
 class [[nodiscard]] Signal {
@@ -42,8 +52,8 @@ public:
     Signal Wrapped(float period) &&;
     /// Makes a loop of a steady noise: its overhang after `period` is cross-faded into the start at even power.
     Signal CrossFaded(float period) &&;
-    /// Scales to a loudness (see Loudness), or less where the peak would pass `ceiling`.
-    Signal Levelled(float loudness, float ceiling = 1e9f) &&;
+    /// Scales to a loudness by `measure`, or less where the peak would pass `ceiling`.
+    Signal Levelled(float loudness, float ceiling = 1e9f, float (*measure)(std::span<const float>) = Loudness) &&;
 
     std::vector<float> Samples() && { return std::move(samples); }
 
@@ -63,10 +73,5 @@ private:
 
     std::vector<float> samples;
 };
-
-float Peak(std::span<const float> samples);
-
-/// The root mean square of the loudest tenth of a second, which follows the ear for short and long sounds alike.
-float Loudness(std::span<const float> samples);
 
 }  // namespace vantrel::Synth

@@ -1,5 +1,8 @@
 #include "content/sounds/Sounds.h"
 
+#include <atomic>
+#include <cmath>
+
 #include "content/sounds/Recipes.h"
 #include "dorvan/cache/LevelAssets.h"
 #include "engine/animation/ParticleSystem.h"
@@ -78,6 +81,14 @@ Handle<AudioSource> AddDrivenLoop(const Handle<SceneObject>& parent, const std::
 Handle<AudioSource> KeptPlaying(Handle<AudioSource> loop) {
     loop->object().AddComponent<RandomStartAudio>();
     return loop;
+}
+
+/// Where the loop of the next jet starts: a golden section of the loop on from the one before. The rockets of a set are
+/// made one after another and light together, so however many a set holds, no two of them roar in step and add up.
+float NextJetStart(float loopLength) {
+    constexpr float kGoldenSection = 0.618034f;
+    static std::atomic<int> jets = 0;
+    return loopLength * std::fmod(kGoldenSection * static_cast<float>(jets++), 1.0f);
 }
 
 Handle<AudioSource> OneShotTemplate(const std::string& name, bool spatial) {
@@ -169,7 +180,8 @@ void AddToJet(const Handle<SceneObject>& jet) {
     roar->object().AddComponent<JetAudio>([&](JetAudio& audio) {
         audio.jet = jet->GetComponent<ParticleSystem>();
         audio.audioSource = roar;
-        audio.maxVolume = 0.5f;  // the rockets of a set light together, and their loops add up in step
+        audio.maxVolume = 0.6f;  // a set of three, out of step, is about as loud as the recipe asks
+        audio.startPosition = NextJetStart(roar->clip->Length());
     });
 }
 

@@ -68,7 +68,8 @@ Signal Release() {
                        .Shaped(Strike(0.002f, 0.3f));
     sound.Add(Puff(32, 5000.0f, 0.03f), 0.8f);
     sound.Add(Whoosh(33, 900, 5200, 0.05f, 0.22f), 0.6f);
-    return sound;
+    // The twang's first milliseconds stand 14 dB above the rest, which would hold the whole below its loudness.
+    return std::move(sound).Saturated(1.2f);
 }
 
 // Rubber creaking: a rasp of catches and slips. Many overlap during a pull.

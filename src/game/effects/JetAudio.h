@@ -12,7 +12,8 @@ public:
     Handle<ParticleSystem> jet;
     Handle<AudioSource> audioSource;
     float maxVolume = 1;
-    float fadeTime = 0.2f;  ///< s
+    float fadeTime = 0.2f;    ///< s
+    float startPosition = 0;  ///< s into the loop where the roar starts
 
 private:
     void OnFrame() override;
