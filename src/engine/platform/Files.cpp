@@ -131,11 +131,11 @@ private:
 };
 
 void Replace(const fs::path& file, std::string_view content) {
-    // The new name only outlives a power cut once its folder is on the disk too.
-    const OpenFile folder(fs::absolute(file).parent_path(), O_RDONLY | O_DIRECTORY, "cannot open the folder ");
     TemporaryFile temporary(file);
     temporary.Write(content);
     temporary.Sync(Step::Sync);
+    // The new name only outlives a power cut once its folder is on the disk too.
+    const OpenFile folder(fs::absolute(file).parent_path(), O_RDONLY | O_DIRECTORY, "cannot open the folder ");
     temporary.RenameTo(file);
     folder.Sync(Step::SyncFolder);
 }

@@ -63,6 +63,7 @@ std::optional<PlayerData> ReadSaveFile() {
 }  // namespace
 
 void ApplicationData::SavePlayerData() {
+    inUse = true;
     if (standIn && playerData == *standIn) return;
     standIn.reset();
     Files::WriteAtomically(SaveFile(), JsonHelper::Serialize(playerData, Formatting::Indented),
@@ -70,9 +71,9 @@ void ApplicationData::SavePlayerData() {
 }
 
 void ApplicationData::LoadPlayerData() {
-    const bool atStart = !std::exchange(loaded, true);
+    const bool atStart = !std::exchange(inUse, true);
     // After a failed save the record is ahead of the file; the failure was logged.
-    if (!atStart && !Files::WaitForWrite(SaveFile())) return;
+    if (!Files::WaitForWrite(SaveFile()) && !atStart) return;
     if (atStart) playerData = {};
     try {
         if (const std::optional<PlayerData> saved = ReadSaveFile()) {

@@ -22,7 +22,7 @@ public:
     void SavePlayerData();
 
     /// Replaces the record with the file's, once the writer is done with it. Where the file gives no record, the
-    /// first load in a process starts from the defaults, and a later one keeps the record, which is newer:
+    /// first load, before any save, starts from the defaults, and a later one keeps the record, which is newer:
     /// - a file that the last save failed to replace is not read;
     /// - a missing file is written at once;
     /// - a file that reads but is no record is kept as "playerData.json.corrupt" (or the next free number, up to 5)
@@ -38,7 +38,7 @@ private:
     /// Keeps the damaged file, and returns false if it could not (then it stays).
     bool SetAside(std::string_view reason);
 
-    bool loaded = false;                ///< by this object, from the file or in its place
+    bool inUse = false;                 ///< the record has been loaded or saved
     std::optional<PlayerData> standIn;  ///< the record in place of a file that could not be read
 };
 
