@@ -7,6 +7,7 @@
 
 #include "engine/platform/Files.h"
 #include "engine/platform/FolderLock.h"
+#include "engine/platform/Folders.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "support/FullDisk.h"
 
@@ -220,6 +221,37 @@ TEST_F(FilesTest, AFolderIsHeldByOneLockAtATime) {
     }
     first.reset();
     EXPECT_NO_THROW(FolderLock{folder.Path()});
+}
+
+// The base-directory rules hold a relative XDG_DATA_HOME invalid: it would put the save wherever the game started.
+TEST(FoldersTest, TheDataFolderIsTheUsersAndNeverRelative) {
+    const auto variable = [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const std::optional<std::string> dataHome = variable("XDG_DATA_HOME");
+    const std::optional<std::string> home = variable("HOME");
+    setenv("HOME", "/home/player", 1);
+    for (const auto& [setting, folder] : std::vector<std::pair<std::optional<std::string>, fs::path>>{
+             {"/data", "/data/vantrel"},
+             {"data", "/home/player/.local/share/vantrel"},
+             {"", "/home/player/.local/share/vantrel"},
+             {std::nullopt, "/home/player/.local/share/vantrel"},
+         }) {
+        if (setting)
+            setenv("XDG_DATA_HOME", setting->c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+        EXPECT_EQ(Folders::ApplicationData("vantrel"), folder) << setting.value_or("unset");
+    }
+    setenv("HOME", "player", 1);
+    EXPECT_THROW(Folders::ApplicationData("vantrel"), std::runtime_error);
+    for (const auto& [name, value] : {std::pair("XDG_DATA_HOME", dataHome), std::pair("HOME", home)}) {
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
+    }
 }
 
 }  // namespace
