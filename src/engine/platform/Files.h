@@ -25,7 +25,8 @@ enum class Sync {
 
 /// Replaces `file` so that a crash, a kill, a full disk or a power cut leaves either the old content or the new,
 /// whole: the content goes into a new temporary file beside it, which is synced, renamed over `file`, and then the
-/// folder is synced, in that order. A failure at any step leaves the old file and no temporary one.
+/// folder is synced, in that order. A failure leaves no temporary file, and the old file unless the folder's sync
+/// failed: then the new content is in place, but may not outlive a power cut.
 void WriteAtomically(const std::filesystem::path& file, std::string_view content, Sync sync = Sync::BeforeReturning);
 
 /// Waits until nothing is waiting or being written for `file` in the background, and returns whether the newest
