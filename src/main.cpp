@@ -2,9 +2,22 @@
 #include "content/Content.h"
 #include "content/DriverCachePriming.h"
 #include "engine/Engine.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
 #include "engine/scene/SceneManager.h"
 #include "game/services/DriverCachePrimers.h"
+
+namespace {
+
+/// Once the engine is gone, every file has been written or has failed, as the log says.
+void FailIfUnsaved() {
+    std::string files;
+    for (const std::filesystem::path& file : vantrel::Files::Unwritten())
+        files += (files.empty() ? "" : ", ") + file.string();
+    if (!files.empty()) throw std::runtime_error("quit without saving " + files + "; the errors above say why");
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace vantrel;
@@ -29,9 +42,12 @@ int main(int argc, char** argv) {
         std::error_code unknown;  // then the game does not prime
         DriverCachePrimers::executable = std::filesystem::read_symlink("/proc/self/exe", unknown);
         Process::CatchQuitSignals();
-        Engine engine(options);
-        InstallContent();
-        SceneManager::Load(kBootSceneIndex);
-        engine.Run();
+        {
+            Engine engine(options);
+            InstallContent();
+            SceneManager::Load(kBootSceneIndex);
+            engine.Run();
+        }
+        FailIfUnsaved();
     });
 }

@@ -16,15 +16,20 @@
 namespace vantrel {
 namespace {
 
+FolderLock UseDataFolder(const std::filesystem::path& folder) {
+    Folders::SetPersistentData(folder);
+    return FolderLock(Folders::PersistentData());
+}
+
 PlatformSystem& AddPlatform(FrameLoop& loop, const EngineOptions& options) {
-    Folders::SetPersistentData(options.dataFolder);
     const Window::Mode mode = options.headless ? Window::Mode::Headless : Window::Mode::Visible;
     return loop.AddSystem<PlatformSystem>(options.title, options.screenSize, mode);
 }
 
 }  // namespace
 
-Engine::Engine(const EngineOptions& options) : loop(options.playing), platform(AddPlatform(loop, options)) {
+Engine::Engine(const EngineOptions& options)
+    : dataFolder(UseDataFolder(options.dataFolder)), loop(options.playing), platform(AddPlatform(loop, options)) {
     Random::Stream() = RandomStream(options.seed);
     loop.AddSystem<PhysicsWorld>();
     const bool lacksSpeakers = options.headless && options.audio == AudioOutput::Speakers;

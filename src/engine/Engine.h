@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/math/Math.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/scene/FrameLoop.h"
 
 namespace vantrel {
@@ -26,7 +27,8 @@ struct EngineOptions {
 /// all process-wide state is as it was before.
 class Engine {
 public:
-    /// Throws, with one line for the user, when there is no display, no OpenGL ES 3.1 or no usable data folder.
+    /// Throws, with one line for the user, when there is no display, no OpenGL ES 3.1 or no usable data folder, or when
+    /// another process runs an engine on the same data folder.
     explicit Engine(const EngineOptions& options);
 
     /// Runs one frame, which began `realSeconds` after the one before.
@@ -42,6 +44,7 @@ public:
     std::chrono::duration<double> LastRenderTime() const { return loop.LastRenderTime(); }
 
 private:
+    FolderLock dataFolder;  ///< held until the last file is written, so the first member
     FrameLoop loop;
     PlatformSystem& platform;
 };

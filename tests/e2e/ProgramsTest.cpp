@@ -62,18 +62,24 @@ protected:
         return answers;
     }
 
+    /// Starts a display server of its own, and returns the setting that puts a window on it.
+    std::string StartDisplay() {
+        const ShellProcess& server = display.emplace(
+            "sh -c 'exec Xvfb -displayfd 1 -noreset -screen 0 800x700x24 2>/dev/null'", scratch.Path() / "server");
+        EXPECT_TRUE(Await(server, "\n"));
+        return fmt::format("DISPLAY=:{}", std::stoi(server.Output()));
+    }
+
     TemporaryFolder scratch;
     std::filesystem::path saves = scratch.Path() / "saves";
+    std::optional<ShellProcess> display;
 };
 
 TEST_F(ProgramsTest, TheMouseLaunchesTheCarInARealWindowAndASignalSaves) {
     options.screenSize = {270, 480};
     const std::string gesture = RehearseLaunch();
 
-    const ShellProcess server("sh -c 'exec Xvfb -displayfd 1 -noreset -screen 0 800x700x24 2>/dev/null'",
-                              scratch.Path() / "server");
-    ASSERT_TRUE(Await(server, "\n"));
-    const std::string display = fmt::format("DISPLAY=:{}", std::stoi(server.Output()));
+    const std::string display = StartDisplay();
     const auto xdotool = [&](const std::string& steps) {
         ShellProcess(fmt::format("env {} xdotool search --name ^Vantrel$ {}", display, steps),
                      scratch.Path() / "xdotool")
@@ -93,6 +99,34 @@ TEST_F(ProgramsTest, TheMouseLaunchesTheCarInARealWindowAndASignalSaves) {
     EXPECT_THAT(window.Output(), Not(HasSubstr("error:")));
     EXPECT_TRUE(std::filesystem::exists(saves / "playerData.json"));
     EXPECT_EQ(JsonHelper::Parse(Files::Read(saves / "preferences.json"))["launchNum"], 1);
+}
+
+TEST_F(ProgramsTest, AQuitWithAFailedSaveFailsAndSaysWhatWasNotSaved) {
+    std::filesystem::create_directories(saves / "preferences.json");
+    ShellProcess game(Command("vantrel", "--size 270x480", StartDisplay() + " ALSOFT_DRIVERS=null"),
+                      scratch.Path() / "game");
+    ASSERT_TRUE(Await(game, "progression start level0")) << game.Output();
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 1);
+    const std::string file = (saves / "preferences.json").string();
+    EXPECT_THAT(game.Output(), HasSubstr("error: [Files] " + file + " was not saved: cannot replace"));
+    EXPECT_THAT(game.Output(), HasSubstr("vantrel: quit without saving " + file + ";"));
+    EXPECT_TRUE(std::filesystem::exists(saves / "playerData.json"));
+}
+
+TEST_F(ProgramsTest, ASecondCopyOnTheSameDataFolderIsTurnedAwayAndChangesNothing) {
+    Boot({{"coinCount", 100}});
+    Tap("UpgradeScreen/Car");
+    for (const char* program : {"vantrel", "vantrel-playtest"}) {
+        ShellProcess second(fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY '{}/{}' --data-dir '{}' </dev/null",
+                                        VANTREL_PROGRAMS_FOLDER, program, dataFolder.Path().string()),
+                            scratch.Path() / "second");
+        EXPECT_EQ(second.Wait(), 1) << program;
+        EXPECT_THAT(second.Output(),
+                    HasSubstr(fmt::format("{}: {} is in use by another copy", program, dataFolder.Path().string())));
+    }
+    Restart();
+    EXPECT_EQ(Player("carUpgradeCount"), 1);
 }
 
 TEST_F(ProgramsTest, PrimersFillAnEmptyDriverCacheAndEndByThemselves) {

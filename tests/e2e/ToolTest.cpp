@@ -85,6 +85,7 @@ TEST_F(ToolTest, BadInputIsExplainedAndFails) {
     Files::WriteAtomically(home.Path() / "file", "in the way");
     const std::map<std::string, std::string> explanations = {
         {"", "subcommand"},
+        {"bogus", "there is no command 'bogus'; the commands are export, export-glb, capture, record-states"},
         {"export --level Moon", "there is no level 'Moon'; the levels are Meadow, "},
         {"export --level Meadow --out file/bundle", "cannot create the folder file/bundle"},
         {"export --level Meadow --out ''", "Terrain export bundle path is empty."},

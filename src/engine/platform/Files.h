@@ -1,33 +1,54 @@
 /// Whole-file reading and writing. Failures throw std::system_error, whose text names the file and the cause.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace vantrel::Files {
 
-std::string Read(const std::filesystem::path& file);
+/// Reads a regular file of at most `maxBytes`. Anything else (a folder, a FIFO, a device, a larger file) is refused
+/// at once, without waiting for a writer or reading on without end.
+std::string Read(const std::filesystem::path& file, uintmax_t maxBytes = UINTMAX_MAX);
 
-/// When the new content of a replaced file has to be on the disk.
+/// Who waits for the disk when a file is replaced.
 enum class Sync {
-    BeforeReturning,  ///< a power cut straight after the call keeps it
-    /// Another thread syncs the file and its folder moments after the call, so that waiting for the disk never holds
-    /// up a frame. Until then the new content is the system's to write: a kill keeps it, and on file systems that
-    /// write a replacing file's data before its rename (ext4 by default) a power cut leaves the old content or the
-    /// new.
+    BeforeReturning,  ///< the caller: the call returns once the new content outlives a power cut
+    /// A writer thread, so that waiting for the disk never holds up a frame. The call hands the content over and
+    /// returns; content handed over for a file whose older content has not started yet takes its place, so only the
+    /// newest is written. A failure is kept for TakeWriteFailures.
     InTheBackground,
 };
 
-/// Replaces `file` so that a crash, a kill or a full disk leaves either the old content or the new, whole. A full
-/// disk is reported by this call, however `sync` is chosen.
+/// Replaces `file` so that a crash, a kill, a full disk or a power cut leaves either the old content or the new,
+/// whole: the content goes into a new temporary file beside it, which is synced, renamed over `file`, and then the
+/// folder is synced, in that order. A failure leaves no temporary file, and the old file unless the folder's sync
+/// failed: then the new content is in place, but may not outlive a power cut.
 void WriteAtomically(const std::filesystem::path& file, std::string_view content, Sync sync = Sync::BeforeReturning);
 
-/// The failures of the background syncs that have finished since the last call. With `wait`, it waits for all.
-std::vector<std::string> TakeSyncFailures(bool wait);
+/// Waits until nothing is waiting or being written for `file` in the background, and returns whether the newest
+/// content it was given is on the disk (true when it was given none).
+bool WaitForWrite(const std::filesystem::path& file);
 
-/// Moves an unreadable file out of the way, to its own name plus ".corrupt", and returns that path.
+/// The failures of the background writes that have ended since the last call, each naming the file and the cause.
+std::vector<std::string> TakeWriteFailures();
+
+/// Waits for every background write, and returns the files whose newest content could not be written.
+std::vector<std::filesystem::path> Unwritten();
+
+/// Moves a damaged file out of the way, to the first free one of its own name plus ".corrupt", ".corrupt.2" to
+/// ".corrupt.5", and returns that path. None is ever replaced: when all are taken, this throws and `file` stays.
 std::filesystem::path SetAsideAsCorrupt(const std::filesystem::path& file);
+
+/// The steps of a replacement, in their order.
+enum class Step { Create, Write, Sync, Rename, SyncFolder };
+
+/// For tests: called before each step of every replacement, on the thread that takes it, with the file that the step
+/// works on. A result other than 0 fails the step with that errno, as if the system had. Set only while no write is
+/// under way; an empty function ends it.
+void ObserveSteps(std::function<int(Step, const std::filesystem::path&)> observer);
 
 }  // namespace vantrel::Files

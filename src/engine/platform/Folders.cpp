@@ -1,7 +1,6 @@
 #include "engine/platform/Folders.h"
 
 #include <cerrno>
-#include <memory>
 #include <stdexcept>
 #include <system_error>
 
@@ -35,9 +34,13 @@ void Folders::SetPersistentData(const fs::path& folder) {
 }
 
 fs::path Folders::ApplicationData(const std::string& applicationName) {
-    const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath("", applicationName.c_str()), SDL_free);
-    if (!folder) throw std::runtime_error(std::string("cannot find a data folder: ") + SDL_GetError());
-    return folder.get();
+    // By the base-directory rules, a relative path in the variable is invalid and ignored.
+    const char* const dataHome = SDL_getenv("XDG_DATA_HOME");
+    if (dataHome && fs::path(dataHome).is_absolute()) return fs::path(dataHome) / applicationName;
+    const char* const home = SDL_getenv("HOME");
+    if (!home || !fs::path(home).is_absolute())
+        throw std::runtime_error("cannot find a data folder: neither XDG_DATA_HOME nor HOME is an absolute path");
+    return fs::path(home) / ".local/share" / applicationName;
 }
 
 fs::path Folders::Desktop() {

@@ -13,8 +13,8 @@
 namespace vantrel {
 namespace {
 
-void ReportSyncFailures(bool wait) {
-    for (const std::string& failure : Files::TakeSyncFailures(wait)) Log::Error("[Files] {}.", failure);
+void ReportWriteFailures() {
+    for (const std::string& failure : Files::TakeWriteFailures()) Log::Error("[Files] {}.", failure);
 }
 
 }  // namespace
@@ -27,7 +27,8 @@ PlatformSystem::PlatformSystem(const std::string& title, Vec2i size, Window::Mod
 }
 
 PlatformSystem::~PlatformSystem() {
-    ReportSyncFailures(true);
+    Files::Unwritten();
+    ReportWriteFailures();
 }
 
 bool PlatformSystem::QuitRequested() const {
@@ -45,7 +46,7 @@ void PlatformSystem::BeginFrame() {
 void PlatformSystem::EndFrame() {
     window.Present();
     Preferences::Save();
-    ReportSyncFailures(false);
+    ReportWriteFailures();
 }
 
 }  // namespace vantrel

@@ -10,7 +10,7 @@ namespace vantrel {
 class PlatformSystem : public System {
 public:
     PlatformSystem(const std::string& title, Vec2i size, Window::Mode mode);
-    /// Waits for the files that are still being synced to the disk.
+    /// Waits for the files that are still being written in the background.
     ~PlatformSystem() override;
 
     /// The window was closed, or the process was told to end.

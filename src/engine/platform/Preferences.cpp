@@ -19,30 +19,32 @@ namespace {
 using Json = nlohmann::json;
 
 std::optional<Json> values;
-bool changed = false;  ///< since the last attempt to write
-bool unsaved = false;  ///< the last attempt failed
+bool changed = false;  ///< since the values were last handed to the writer
 
-const ShutdownHook closePreferences([] {
-    changed |= unsaved;
-    Preferences::Save();
-    values.reset();
-    unsaved = false;
-});
+/// Far more than eleven flags and a counter take.
+constexpr uintmax_t kMaxFileBytes = 1 << 20;
 
 std::filesystem::path File() {
     return Folders::PersistentData() / "preferences.json";
 }
 
+const ShutdownHook closePreferences([] {
+    // A failed write is tried once more.
+    if (values && !Files::WaitForWrite(File())) changed = true;
+    Preferences::Save();
+    values.reset();
+});
+
 Json ReadFile() {
     try {
-        if (!std::filesystem::exists(File())) return Json::object();
-        Json parsed = Json::parse(Files::Read(File()), nullptr, false);
+        const Json parsed = Json::parse(Files::Read(File(), kMaxFileBytes), nullptr, false);
         if (parsed.is_object() && std::all_of(parsed.begin(), parsed.end(), std::mem_fn(&Json::is_primitive)))
             return parsed;
         Log::Warning("[Preferences] The file is not a flat JSON object; kept as {}.",
                      Files::SetAsideAsCorrupt(File()).string());
     } catch (const std::system_error& error) {
-        Log::Warning("[Preferences] Starting empty: {}.", error.what());
+        if (error.code() != std::errc::no_such_file_or_directory)
+            Log::Warning("[Preferences] Starting empty: {}.", error.what());
     }
     return Json::object();
 }
@@ -67,21 +69,26 @@ int Preferences::GetInt(const std::string& key, int fallback) {
     return fits ? value.get<int>() : fallback;
 }
 
+int Preferences::GetIntWithin(const std::string& key, int low, int high, int fallback) {
+    if (!HasKey(key)) return fallback;
+    const Json& value = Values()[key];
+    if (!value.is_number_integer()) return fallback;
+    const int64_t number = value.is_number_unsigned()
+                               ? static_cast<int64_t>(std::min<uint64_t>(value.get<uint64_t>(), INT64_MAX))
+                               : value.get<int64_t>();
+    const int within = static_cast<int>(std::clamp<int64_t>(number, low, high));
+    if (within != number) Log::Warning("[Preferences] '{}' was {}; taken as {}.", key, value.dump(), within);
+    return within;
+}
+
 void Preferences::SetInt(const std::string& key, int value) {
     Values()[key] = value;
     changed = true;
 }
 
-bool Preferences::Save() {
-    if (!std::exchange(changed, false)) return !unsaved;
-    try {
+void Preferences::Save() {
+    if (std::exchange(changed, false))
         Files::WriteAtomically(File(), Values().dump(2) + '\n', Files::Sync::InTheBackground);
-        unsaved = false;
-    } catch (const std::system_error& error) {
-        Log::Error("[Preferences] Not saved: {}.", error.what());
-        unsaved = true;
-    }
-    return !unsaved;
 }
 
 }  // namespace vantrel

@@ -12,11 +12,14 @@ public:
 
     /// `fallback` when the key is missing or holds anything but a 32-bit integer.
     static int GetInt(const std::string& key, int fallback = 0);
+    /// The integer under `key` brought into [low, high] (and logged if it had to be), or `fallback` when the key is
+    /// missing or holds no integer.
+    static int GetIntWithin(const std::string& key, int low, int high, int fallback = 0);
     static void SetInt(const std::string& key, int value);
 
-    /// Writes the changes made since the last call, if any. A failure is logged, leaves the old file whole and
-    /// returns false; the next change, or the shutdown, tries again.
-    static bool Save();
+    /// Hands the values to the background writer if they changed since the last call. A failure is logged, and leaves
+    /// the old file whole; the next change, or the shutdown, tries again.
+    static void Save();
 };
 
 }  // namespace vantrel

@@ -42,59 +42,75 @@ PlayerData ReadSoundMembers(const Json& json) {
     return record;
 }
 
-void SetSaveFileAside(std::string_view reason) {
-    try {
-        Log::Warning("[ApplicationData] The save file is unusable ({}); kept as {}.", reason,
-                     Files::SetAsideAsCorrupt(SaveFile()).string());
-    } catch (const std::system_error& error) {
-        Log::Error("[ApplicationData] The save file is unusable ({}) and cannot be kept: {}.", reason, error.what());
-    }
-}
+/// Far beyond what a record takes.
+constexpr uintmax_t kMaxFileBytes = 1 << 20;
 
+/// The file's record, or none when there is no file. Throws std::system_error when the file cannot be read, and
+/// JsonError when what was read is no record.
 std::optional<PlayerData> ReadSaveFile() {
+    std::string text;
     try {
-        if (!std::filesystem::exists(SaveFile())) return std::nullopt;
-        const Json json = JsonHelper::Parse(Files::Read(SaveFile()));
-        if (!json.is_object()) throw JsonError("expected an object");
-        return ReadSoundMembers(json);
-    } catch (const std::runtime_error& error) {
-        SetSaveFileAside(error.what());
-        return std::nullopt;
+        text = Files::Read(SaveFile(), kMaxFileBytes);
+    } catch (const std::system_error& error) {
+        if (error.code() == std::errc::no_such_file_or_directory) return std::nullopt;
+        throw;
     }
+    const Json json = JsonHelper::Parse(text);
+    if (!json.is_object()) throw JsonError("expected an object");
+    return ReadSoundMembers(json);
 }
 
 }  // namespace
 
-bool ApplicationData::SavePlayerData() {
-    try {
-        Files::WriteAtomically(SaveFile(), JsonHelper::Serialize(playerData, Formatting::Indented),
-                               Files::Sync::InTheBackground);
-        aheadOfFile = false;
-    } catch (const std::system_error& error) {
-        Log::Error("[ApplicationData] Progress was not saved: {}.", error.what());
-        aheadOfFile = true;
-    }
-    return !aheadOfFile;
+void ApplicationData::SavePlayerData() {
+    inUse = true;
+    if (standIn && playerData == *standIn) return;
+    standIn.reset();
+    Files::WriteAtomically(SaveFile(), JsonHelper::Serialize(playerData, Formatting::Indented),
+                           Files::Sync::InTheBackground);
 }
 
 void ApplicationData::LoadPlayerData() {
-    if (aheadOfFile) return;
-    if (const std::optional<PlayerData> saved = ReadSaveFile()) {
-        playerData = *saved;
-    } else {
-        StartAfresh();
+    const bool atStart = !std::exchange(inUse, true);
+    // After a failed save the record is ahead of the file; the failure was logged.
+    if (!Files::WaitForWrite(SaveFile()) && !atStart) return;
+    if (atStart) playerData = {};
+    try {
+        if (const std::optional<PlayerData> saved = ReadSaveFile()) {
+            playerData = *saved;
+            standIn.reset();
+            return;
+        }
+        if (!atStart) Log::Warning("[ApplicationData] {} is gone; the progress is saved again.", SaveFile().string());
+    } catch (const JsonError& error) {
+        if (!SetAside(error.what())) return;
+    } catch (const std::system_error& error) {
+        Log::Error("[ApplicationData] {}; the file is left as it is until there is progress to save.", error.what());
+        standIn = playerData;
+        return;
     }
+    standIn.reset();
+    SavePlayerData();
 }
 
-bool ApplicationData::ClearPlayerData() {
+void ApplicationData::ClearPlayerData() {
     std::error_code reportedByTheSave;
     std::filesystem::remove(SaveFile(), reportedByTheSave);
-    return StartAfresh();
+    playerData = {};
+    standIn.reset();
+    SavePlayerData();
 }
 
-bool ApplicationData::StartAfresh() {
-    playerData = {};
-    return SavePlayerData();
+bool ApplicationData::SetAside(std::string_view reason) {
+    try {
+        Log::Warning("[ApplicationData] The save file is unusable ({}); kept as {}.", reason,
+                     Files::SetAsideAsCorrupt(SaveFile()).string());
+        return true;
+    } catch (const std::system_error& error) {
+        Log::Error("[ApplicationData] The save file is unusable ({}), and is left as it is: {}.", reason, error.what());
+        standIn = playerData;
+        return false;
+    }
 }
 
 }  // namespace vantrel

@@ -27,7 +27,8 @@ Handle<Car> CurrentCar() {
 
 void CountLaunch() {
     const std::string key = "launchNum";
-    const int launchNumber = std::min(Preferences::GetInt(key), std::numeric_limits<int>::max() - 1) + 1;
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const int launchNumber = std::min(Preferences::GetIntWithin(key, 0, kMax), kMax - 1) + 1;
     Preferences::SetInt(key, launchNumber);
     Services::Progression().AddProgressionEvent(ProgressionStatus::Start, std::to_string(launchNumber));
 }

@@ -1,11 +1,11 @@
 #include <GLES3/gl31.h>
 #include <SDL.h>
+#include <sys/stat.h>
 
 #include "engine/platform/Files.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
-#include "engine/platform/TemporaryFolder.h"
 #include "engine/scene/Application.h"
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
@@ -105,27 +105,15 @@ TEST_F(PlatformTest, PreferencesOutliveARestartAndAFailedWrite) {
     {
         const FullDisk full(5);
         Step();
+        EXPECT_FALSE(Files::WaitForWrite(preferencesFile));
     }
-    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("Not saved")));
+    Step();
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("preferences.json was not saved")));
     EXPECT_EQ(Preferences::GetInt("launches"), 4);
     EXPECT_EQ(Files::Read(preferencesFile), "{\n  \"launches\": 3\n}\n");
 
     Restart();
     EXPECT_EQ(Preferences::GetInt("launches"), 4);
-}
-
-TEST(FilesTest, AReplacementSyncedInTheBackgroundIsThereAtOnceAndLeavesNothingOpen) {
-    const TemporaryFolder folder;
-    const auto openDescriptors = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}); };
-    const auto before = openDescriptors();
-    for (int i = 0; i < 300; ++i) {
-        const std::string content(static_cast<size_t>(i) * 100, static_cast<char>('a' + i % 26));
-        Files::WriteAtomically(folder.Path() / "file", content, Files::Sync::InTheBackground);
-        ASSERT_EQ(Files::Read(folder.Path() / "file"), content);
-    }
-    EXPECT_THAT(Files::TakeSyncFailures(true), IsEmpty());
-    EXPECT_EQ(openDescriptors(), before);
-    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "file.tmp"));
 }
 
 TEST_F(PlatformTest, DamagedPreferencesFallBackAndAreKept) {
@@ -134,12 +122,28 @@ TEST_F(PlatformTest, DamagedPreferencesFallBackAndAreKept) {
     EXPECT_EQ(Preferences::GetInt("huge", 9), 9);
     EXPECT_EQ(Preferences::GetInt("fine", 9), -2);
 
-    for (const std::string text : {R"({"fine": )", R"({"fine": 1, "nested": [[]]})"}) {
+    const std::pair<const char*, int> clamped[] = {{"huge", 100}, {"fine", 7}, {"negative", 0}, {"text", 9}};
+    Files::WriteAtomically(preferencesFile,
+                           R"({"text": "1", "huge": 18446744073709551615, "fine": 7, "negative": -2})");
+    Restart();
+    for (const auto& [key, expected] : clamped) EXPECT_EQ(Preferences::GetIntWithin(key, 0, 100, 9), expected) << key;
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("'huge' was 18446744073709551615; taken as 100"),
+                                            HasSubstr("'negative' was -2; taken as 0")));
+
+    Restart();
+    std::filesystem::remove(preferencesFile);
+    mkfifo(preferencesFile.c_str(), 0600);
+    EXPECT_FALSE(Preferences::HasKey("fine"));
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr(preferencesFile.string() + " is not a regular file")));
+    std::filesystem::remove(preferencesFile);
+
+    for (const auto& [text, kept] : {std::pair(R"({"fine": )", "preferences.json.corrupt"),
+                                     std::pair(R"({"fine": 1, "nested": [[]]})", "preferences.json.corrupt.2")}) {
         Restart();
         Files::WriteAtomically(preferencesFile, text);
         EXPECT_FALSE(Preferences::HasKey("fine"));
-        EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("preferences.json.corrupt")));
-        EXPECT_EQ(Files::Read(dataFolder.Path() / "preferences.json.corrupt"), text);
+        EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr(kept)));
+        EXPECT_EQ(Files::Read(dataFolder.Path() / kept), text);
     }
 }
 

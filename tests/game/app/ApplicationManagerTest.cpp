@@ -22,7 +22,12 @@ protected:
         application = ApplicationManager::Instance();
     }
 
-    std::string SaveFile() const { return Files::Read(dataFolder.Path() / "playerData.json"); }
+    std::string SaveFile() const {
+        Files::WaitForWrite(file);
+        return Files::Read(file);
+    }
+
+    std::filesystem::path file = dataFolder.Path() / "playerData.json";
 
     Handle<ApplicationManager> application;
 };
@@ -45,6 +50,31 @@ TEST_F(ApplicationManagerTest, ALoadSavesFirstRunsOnceInRealTimeAndDropsUnsavedC
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(ApplicationManager::playerData().coinCount, 5);
     EXPECT_FALSE(application->loadingScene);
+}
+
+// Between the save that starts a load and the read that ends it, the file may go, or be spoilt.
+TEST_F(ApplicationManagerTest, ALoadKeepsTheRecordWhenTheFileIsGoneDamagedOrUnreadable) {
+    namespace fs = std::filesystem;
+    const std::tuple<std::function<void()>, const char*, bool> spoilers[] = {
+        {[&] { fs::remove(file); }, "is gone", true},
+        {[&] { Files::WriteAtomically(file, "{"); }, "kept as", true},
+        {[&] { fs::remove(file), fs::create_directory(file); }, "Is a directory", false},
+    };
+    int64_t coins = 5;
+    for (const auto& [spoil, problem, saved] : spoilers) {
+        ApplicationManager::playerData().coinCount = ++coins;
+        application->ReloadActiveScene(false);
+        EXPECT_THAT(SaveFile(), HasSubstr(fmt::format("\"coinCount\": {}", coins)));
+        spoil();
+        StepSeconds(1.5);
+        EXPECT_FALSE(application->loadingScene);
+        EXPECT_EQ(ApplicationManager::playerData().coinCount, coins);
+        EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr(problem)));
+        if (saved) {
+            EXPECT_THAT(SaveFile(), HasSubstr(fmt::format("\"coinCount\": {}", coins)));
+        }
+    }
+    EXPECT_TRUE(fs::is_directory(file));
 }
 
 TEST_F(ApplicationManagerTest, TheLoadingScreenIsRevealedFromUnderTheTransition) {

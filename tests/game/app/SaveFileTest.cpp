@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,12 +29,25 @@ protected:
         return Data().playerData;
     }
 
+    /// Saves, waits for the writer and logs its failure; returns whether the file holds the record.
+    bool Save() {
+        Data().SavePlayerData();
+        const bool written = Files::WaitForWrite(file);
+        Step();
+        return written;
+    }
+
+    std::string Saved() const {
+        Files::WaitForWrite(file);
+        return Files::Read(file);
+    }
+
     std::filesystem::path file = dataFolder.Path() / "playerData.json";
 };
 
 TEST_F(SaveFileTest, TheFirstStartWritesEveryKeyInOrder) {
     Data().LoadPlayerData();
-    EXPECT_EQ(Files::Read(file), R"({
+    EXPECT_EQ(Saved(), R"({
   "soundsOn": true,
   "hapticOn": true,
   "levelIndex": 0,
@@ -58,10 +72,11 @@ TEST_F(SaveFileTest, ARecordComesBackExactlyUntilItIsCleared) {
     const PlayerData record{
         .soundsOn = false, .coinCount = INT64_MAX, .bestLevelDistance = 123.456f, .bestLevelFlagPoleX = -1e-5f};
     Data().playerData = record;
-    EXPECT_TRUE(Data().SavePlayerData());
+    EXPECT_TRUE(Save());
     EXPECT_EQ(LoadAfterRestart(), record);
 
-    EXPECT_TRUE(Data().ClearPlayerData());
+    Data().ClearPlayerData();
+    EXPECT_TRUE(Files::WaitForWrite(file));
     EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(LoadAfterRestart(), PlayerData());
 }
@@ -69,7 +84,7 @@ TEST_F(SaveFileTest, ARecordComesBackExactlyUntilItIsCleared) {
 TEST_F(SaveFileTest, AbsentKeysTakeDefaultsAndUnknownOnesAreDropped) {
     Data().playerData.universeIndex = 5;
     EXPECT_EQ(LoadFrom(R"({"levelIndex": 2, "gems": 9})"), PlayerData{.levelIndex = 2});
-    Data().SavePlayerData();
+    EXPECT_TRUE(Save());
     EXPECT_THAT(Files::Read(file), testing::Not(HasSubstr("gems")));
 }
 
@@ -89,14 +104,57 @@ TEST_F(SaveFileTest, ABadMemberTakesItsDefaultAndTheOthersAreKept) {
     }
 }
 
-TEST_F(SaveFileTest, AFileThatIsNoRecordIsKeptBesideANewOne) {
+TEST_F(SaveFileTest, AFileThatIsNoRecordIsKeptBesideANewOneAndNoneReplacesAnother) {
     const std::string deep = R"({"a": )" + std::string(200000, '[') + std::string(200000, ']') + R"(, "b": 1})";
-    for (const std::string& text : std::vector<std::string>{"", "null", "[1]", R"({"coinCount": 5)", deep}) {
+    const std::vector<std::string> texts = {"", "null", "[1]", R"({"coinCount": 5)", deep};
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const std::string kept = "playerData.json.corrupt" + (i == 0 ? "" : "." + std::to_string(i + 1));
+        Restart();
+        EXPECT_EQ(LoadFrom(texts[i]), PlayerData());
+        EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr(kept)));
+        EXPECT_EQ(Files::Read(dataFolder.Path() / kept), texts[i]);
+        EXPECT_THAT(Saved(), HasSubstr("\"coinCount\": 0"));
+    }
+    // With every name taken, the sixth stays where it is and is not written over.
+    Restart();
+    EXPECT_EQ(LoadFrom("[6]"), PlayerData());
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("names for damaged copies are taken")));
+    Data().SavePlayerData();
+    EXPECT_EQ(Saved(), "[6]");
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const std::string kept = "playerData.json.corrupt" + (i == 0 ? "" : "." + std::to_string(i + 1));
+        EXPECT_EQ(Files::Read(dataFolder.Path() / kept), texts[i]);
+    }
+}
+
+// The file may hold all the progress there is: a game that cannot read it goes on without replacing it, until the
+// player makes progress of their own.
+TEST_F(SaveFileTest, AFileThatCannotBeReadIsLeftAloneUntilThereIsProgressToSave) {
+    namespace fs = std::filesystem;
+    const std::function<void()> spoilers[] = {
+        [&] { fs::create_directory(file); },
+        [&] { mkfifo(file.c_str(), 0600); },
+        [&] { fs::create_symlink("/dev/zero", file); },
+        [&] { Files::WriteAtomically(file, R"({"coinCount": 10})" + std::string(2 << 20, ' ')); },
+    };
+    for (const auto& spoil : spoilers) {
+        fs::remove_all(file);
+        spoil();
+        const auto there = [&] {
+            return std::pair(fs::symlink_status(file).type(), fs::is_regular_file(file) ? fs::file_size(file) : 0);
+        };
+        const auto before = there();
+        Restart();
+        Data().LoadPlayerData();
+        EXPECT_EQ(Data().playerData, PlayerData());
+        EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr(file.string())));
+        Data().SavePlayerData();
+        EXPECT_EQ(there(), before);
+
         Data().playerData.coinCount = 1;
-        EXPECT_EQ(LoadFrom(text), PlayerData());
-        EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("playerData.json.corrupt")));
-        EXPECT_EQ(Files::Read(dataFolder.Path() / "playerData.json.corrupt"), text);
-        EXPECT_THAT(Files::Read(file), HasSubstr("\"coinCount\": 0"));
+        const bool replaceable = before.first != fs::file_type::directory;
+        EXPECT_EQ(Save(), replaceable);
+        EXPECT_EQ(TakeProblems().size(), replaceable ? 0u : 1u);
     }
 }
 
@@ -106,35 +164,50 @@ TEST_F(SaveFileTest, AFailedWriteKeepsTheOldFileAndTheNewerRecord) {
     Data().playerData.coinCount = 20;
     {
         const FullDisk full(100);
-        EXPECT_FALSE(Data().SavePlayerData());
+        EXPECT_FALSE(Save());
     }
-    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("not saved")));
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("playerData.json was not saved")));
     EXPECT_EQ(Files::Read(file), before);
 
     Data().LoadPlayerData();
     EXPECT_EQ(Data().playerData.coinCount, 20);
 
-    EXPECT_TRUE(Data().SavePlayerData());
+    EXPECT_TRUE(Save());
     Data().playerData.coinCount = 30;
     Data().LoadPlayerData();
     EXPECT_EQ(Data().playerData.coinCount, 20);
 }
 
-TEST_F(SaveFileTest, SurvivesBeingKilledInTheMiddleOfAWrite) {
-    LoadFrom(R"({"coinCount": 10})");
-    const pid_t child = fork();
-    if (child == 0) {
-        const FullDisk full(100);
-        std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
-        Data().playerData.coinCount = 20;
-        Data().SavePlayerData();
-        _exit(0);
+// Killed before any step of the writer, in the middle of a write, or once it is done, the file is old or new, whole.
+TEST_F(SaveFileTest, SurvivesBeingKilledAtAnyMomentOfASave) {
+    using Files::Step;
+    for (const std::optional<Step> killed : std::initializer_list<std::optional<Step>>{
+             Step::Create, Step::Write, Step::Sync, Step::Rename, Step::SyncFolder, std::nullopt}) {
+        for (const bool midWrite : {false, true}) {
+            if (midWrite && killed != Step::Write) continue;
+            LoadFrom(R"({"coinCount": 10})");
+            Files::Unwritten();
+            const pid_t child = fork();
+            if (child == 0) {
+                const FullDisk full(midWrite ? 100 : RLIM_INFINITY);
+                std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+                Files::ObserveSteps([killed, midWrite](Step step, const std::filesystem::path&) {
+                    if (step == killed && !midWrite) std::raise(SIGKILL);
+                    return 0;
+                });
+                Data().playerData.coinCount = 20;
+                Data().SavePlayerData();
+                Files::WaitForWrite(file);
+                std::raise(SIGKILL);
+            }
+            int status = 0;
+            waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFSIGNALED(status));
+            const int64_t expected = killed == Step::SyncFolder || !killed ? 20 : 10;
+            EXPECT_EQ(LoadAfterRestart().coinCount, expected) << static_cast<int>(killed.value_or(Step::Create));
+            EXPECT_TRUE(Save());
+        }
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
-    EXPECT_EQ(LoadAfterRestart().coinCount, 10);
-    EXPECT_TRUE(Data().SavePlayerData());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "../car/CarFixture.h"
 #include "engine/gfx/Camera.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "game/car/ArcadeDamageSystem.h"
 #include "game/slingshot/AimInputPanel.h"
@@ -71,6 +72,14 @@ TEST_F(SlingshotTest, AShortOrForwardPullPutsTheCarBackAndTheNextGoesOnFromIt) {
     Drag(kZero, {0, 0, -1});
     panel->OnPointerUp({});
     EXPECT_EQ(manager->gameState(), GameState::Flight);
+}
+
+TEST_F(SlingshotTest, ALaunchCountBeyondItsRangeStaysAtTheTopAndIsLogged) {
+    Files::WriteAtomically(dataFolder.Path() / "preferences.json", R"({"launchNum": 4294967297})");
+    Drag(kZero, {0, 0, -5});
+    panel->OnPointerUp({});
+    EXPECT_EQ(Preferences::GetInt("launchNum"), std::numeric_limits<int>::max());
+    EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("'launchNum' was 4294967297")));
 }
 
 TEST_F(SlingshotTest, TouchesBesideTheCarOrInAnotherStateDoNothing) {
