@@ -140,9 +140,12 @@ void Slingshot::PlacePulledCar(Car& car) {
     smoothed = SmoothDamp(smoothed, pull.dragDelta, pull.inputVel, inputSmoothTime, Time::kFixedDelta);
     smoothed.y = 0;
 
-    const Vec3 target = transform().TransformPoint(pull.startDragLocalPos + smoothed * dragDistMultiplier);
+    // The pull is in world space, so that the car follows the finger however the slingshot is turned.
+    const Vec3 target = transform().TransformPoint(pull.startDragLocalPos) + smoothed * dragDistMultiplier;
     // The car turns to face away from the pull only as that becomes long enough to launch it.
-    const Vec3 facing = Lerp(kForward, -Normalized(smoothed), InverseLerp(0, minDragDelta, -smoothed.z));
+    const Vec3 forward = transform().Forward();
+    const float backward = -dot(smoothed, forward);
+    const Vec3 facing = Lerp(forward, -Normalized(smoothed), InverseLerp(0, minDragDelta, backward));
     const auto ground = Physics::Raycast({target + kUp * kGroundRayLift, kDown}, kInfinity, terrainLayerMask);
     const Quat stance = ground ? FromToRotation(kUp, ground->normal) : pull.startDragRot;
 
