@@ -239,6 +239,17 @@ void GameManager::GoToSlingshot() {
     level->slingshot->Show();
 }
 
+void GameManager::StartAiming() {
+    holdXZPos = holdRotationX = holdRotationY = holdRotationZ = false;
+    SetGameState(GameState::Aiming);
+}
+
+void GameManager::ReturnToSlingshot() {
+    if (state == GameState::Aiming) GoToSlingshot();
+    // Its nose may stay tilted as the pull left it.
+    holdXZPos = holdRotationY = holdRotationZ = true;
+}
+
 void GameManager::Reset() {
     SetGameState(GameState::None);
     ApplicationManager::Instance()->ReloadActiveScene(Quobel::QuobelKit::Instance() != nullptr);

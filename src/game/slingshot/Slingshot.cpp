@@ -49,7 +49,6 @@ void Slingshot::UpdatePolePositions() {
 
 void Slingshot::StartAiming() {
     GameManager& manager = *GameManager::Instance();
-    manager.holdXZPos = manager.holdRotationX = manager.holdRotationY = manager.holdRotationZ = false;
     isDragging = true;
 
     const Transform& car = manager.car->transform();
@@ -76,14 +75,13 @@ void Slingshot::EndAiming() {
     GameManager& manager = *GameManager::Instance();
     manager.car->sparkVel = kZero;
     // Something else may have taken the game over during the pull, and must not be followed by a launch.
-    const bool stillAiming = manager.gameState() == GameState::Aiming;
-    if (stillAiming && -dot(pull.smoothedDragDelta, transform().Forward()) > minDragDelta) {
+    if (manager.gameState() == GameState::Aiming &&
+        -dot(pull.smoothedDragDelta, transform().Forward()) > minDragDelta) {
         Release();
         return;
     }
-    if (stillAiming) manager.GoToSlingshot();
+    manager.ReturnToSlingshot();
     PutCarBack(*manager.car);
-    manager.holdXZPos = manager.holdRotationY = manager.holdRotationZ = true;
 }
 
 void Slingshot::PutCarBack(Car& car) const {

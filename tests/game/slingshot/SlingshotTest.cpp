@@ -66,6 +66,7 @@ TEST_F(SlingshotTest, TheCarFollowsThePullAndFliesOffTheOtherWay) {
 TEST_F(SlingshotTest, AShortOrForwardPullPutsTheCarBackAndTheNextGoesOnFromIt) {
     Drag(kZero, {3, 0, 4});
     EXPECT_THAT(CarOnGround(), IsNear(Vec3(3, 0, 0), 0.01f));
+    EXPECT_FALSE(manager->holdXZPos || manager->holdRotationX || manager->holdRotationY || manager->holdRotationZ);
     panel->OnPointerUp({});
     StepSeconds(0.2);
     Drag(kZero, {-3, 0, -1});
@@ -73,7 +74,8 @@ TEST_F(SlingshotTest, AShortOrForwardPullPutsTheCarBackAndTheNextGoesOnFromIt) {
     panel->OnPointerUp({});
     StepSeconds(0.2);
     EXPECT_EQ(manager->gameState(), GameState::Slingshot);
-    EXPECT_TRUE(manager->holdXZPos);
+    EXPECT_TRUE(manager->holdXZPos && manager->holdRotationY && manager->holdRotationZ);
+    EXPECT_FALSE(manager->holdRotationX) << "the nose stays as the pull tilted it";
     EXPECT_THAT(CarOnGround(), IsNear(kZero, 0.02f));
 
     Drag(kZero, {0, 0, -1});
