@@ -25,18 +25,20 @@ void Mesh::SetData(MeshData newData) {
 }
 
 void Mesh::Edit(const std::function<void(MeshData&)>& edit) {
-    try {
-        edit(data);
-        data.Validate();
-    } catch (...) {
-        Clear();
-        throw;
-    }
+    ApplyEdit(edit);
     OnDataChanged();
 }
 
 void Mesh::EditVertices(const std::function<void(MeshData&)>& edit) {
     const std::vector<size_t> before = StreamSizes(data);
+    ApplyEdit(edit);
+    if (StreamSizes(data) != before) return OnDataChanged();
+    ++version;
+    cookedShape.reset();
+    verticesMoved = true;
+}
+
+void Mesh::ApplyEdit(const std::function<void(MeshData&)>& edit) {
     try {
         edit(data);
         data.Validate();
@@ -44,10 +46,6 @@ void Mesh::EditVertices(const std::function<void(MeshData&)>& edit) {
         Clear();
         throw;
     }
-    if (StreamSizes(data) != before) return OnDataChanged();
-    ++version;
-    cookedShape.reset();
-    verticesMoved = true;
 }
 
 void Mesh::RecalculateNormals() {

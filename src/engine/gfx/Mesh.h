@@ -65,6 +65,8 @@ public:
     const GpuMesh& Gpu() const;
 
 private:
+    /// Leaves the mesh empty if the result is not valid.
+    void ApplyEdit(const std::function<void(MeshData&)>& edit);
     void OnDataChanged();
 
     MeshData data;

@@ -258,7 +258,6 @@ void GameManager::StartAiming() {
 
 void GameManager::ReturnToSlingshot() {
     if (state == GameState::Aiming) GoToSlingshot();
-    // Its nose may stay tilted as the pull left it.
     holdXZPos = holdRotationY = holdRotationZ = true;
 }
 
