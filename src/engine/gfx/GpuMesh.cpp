@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/gfx/DrawContext.h"
 #include "engine/gfx/Mesh.h"
 
 namespace vantrel {
@@ -45,7 +46,12 @@ void Partition(std::span<Triangle> triangles, Visit& visit) {
 }  // namespace
 
 const GpuMesh& Mesh::Gpu() const {
-    if (!gpu) gpu = std::make_shared<GpuMesh>(data);
+    if (!gpu) {
+        gpu = std::make_shared<GpuMesh>(data);
+    } else if (verticesMoved) {
+        gpu->UpdateVertices(data, bounds);
+    }
+    verticesMoved = false;
     return *gpu;
 }
 
@@ -55,10 +61,19 @@ GpuMesh::GpuMesh(const MeshData& data)
     std::vector<uint32_t> indices;
     indices.reserve(data.IndexCount());
     for (const std::vector<uint32_t>& source : data.subMeshes) AddSubMesh(source, data.positions, indices);
-    UploadVertices(data);
+    DescribeLayout(data);
+    UploadVertices(data, GL_STATIC_DRAW);
     UploadIndices(indices);
     Bind();
     DescribeVertices();
+}
+
+void GpuMesh::UpdateVertices(const MeshData& data, const Bounds& declared) {
+    UploadVertices(data, GL_DYNAMIC_DRAW);
+    for (SubMesh& subMesh : subMeshes) {
+        for (Cluster& cluster : subMesh.clusters) cluster.bounds = declared;
+    }
+    extents = declared.extents;
 }
 
 void GpuMesh::DescribeVertices() const {
@@ -99,15 +114,14 @@ void GpuMesh::AddSubMesh(std::span<const uint32_t> source, std::span<const Vec3>
     Partition(triangles, addCluster);
 }
 
-void GpuMesh::UploadVertices(const MeshData& data) {
-    // Interleaved, so that where each input lies within a vertex depends on which inputs the mesh has and not on how
-    // many vertices it has: a driver compiles its vertex fetch anew for every arrangement that it meets.
-    std::vector<std::span<const std::byte>> streams;
+namespace {
+
+/// Calls `visit(attribute, bytes, size of one value)` for each of the streams that the data has, in their order within
+/// a vertex.
+template <class Visit>
+void VisitStreams(const MeshData& data, const Visit& visit) {
     const auto add = [&]<class T>(GLuint attribute, const std::vector<T>& values) {
-        if (values.empty()) return;
-        inputs.push_back({attribute, static_cast<int>(sizeof(T) / sizeof(float)), stride});
-        streams.push_back(std::as_bytes(std::span(values)));
-        stride += sizeof(T);
+        if (!values.empty()) visit(attribute, std::as_bytes(std::span(values)), sizeof(T));
     };
     add(Gl::kPosition, data.positions);
     add(Gl::kNormal, data.normals);
@@ -115,7 +129,22 @@ void GpuMesh::UploadVertices(const MeshData& data) {
     add(Gl::kColor, data.colors);
     for (GLuint channel = 0; channel < MeshData::kUvChannels; ++channel) add(Gl::kUv0 + channel, data.uv[channel]);
     add(Gl::kCustom, data.custom);
+}
 
+}  // namespace
+
+void GpuMesh::DescribeLayout(const MeshData& data) {
+    // Interleaved, so that where each input lies within a vertex depends on which inputs the mesh has and not on how
+    // many vertices it has: a driver compiles its vertex fetch anew for every arrangement that it meets.
+    VisitStreams(data, [this](GLuint attribute, std::span<const std::byte>, size_t size) {
+        inputs.push_back({attribute, static_cast<int>(size / sizeof(float)), stride});
+        stride += size;
+    });
+}
+
+void GpuMesh::UploadVertices(const MeshData& data, GLenum usage) {
+    std::vector<std::span<const std::byte>> streams;
+    VisitStreams(data, [&](GLuint, std::span<const std::byte> bytes, size_t) { streams.push_back(bytes); });
     const size_t vertices = data.positions.size();
     std::vector<std::byte> bytes(vertices * stride);
     for (size_t i = 0; i < inputs.size(); ++i) {
@@ -125,10 +154,12 @@ void GpuMesh::UploadVertices(const MeshData& data) {
             std::memcpy(&bytes[vertex * stride + inputs[i].offset], &streams[i][vertex * size], size);
         }
     }
-    Gl::Fill(vertexBuffer, bytes, GL_STATIC_DRAW);
+    Gl::Fill(vertexBuffer, bytes, usage);
+    DrawContext::Current().stats.vertexBytesUploaded += std::ssize(bytes);
 }
 
 void GpuMesh::UploadIndices(std::span<const uint32_t> indices) {
+    DrawContext::Current().stats.indexBytesUploaded += std::ssize(indices) * (wideIndices ? 4 : 2);
     if (wideIndices) return Gl::Fill(indexBuffer, std::as_bytes(indices), GL_STATIC_DRAW);
     const std::vector<uint16_t> narrow(indices.begin(), indices.end());
     Gl::Fill(indexBuffer, std::as_bytes(std::span(narrow)), GL_STATIC_DRAW);

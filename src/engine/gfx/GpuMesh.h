@@ -27,6 +27,10 @@ public:
 
     explicit GpuMesh(const MeshData& data);
 
+    /// Sends the vertices again, for data whose triangles and streams are as they were. Its clusters then cover
+    /// `declared`, the mesh's bounds, wherever the vertices go.
+    void UpdateVertices(const MeshData& data, const Bounds& declared);
+
     void Bind() const { glBindVertexArray(vertexArray.Get()); }
     /// Binds the vertices with the inputs of instances: one record from `records` each, or else one matrix from
     /// `matrices`.
@@ -53,7 +57,9 @@ private:
     };
 
     void AddSubMesh(std::span<const uint32_t> source, std::span<const Vec3> positions, std::vector<uint32_t>& indices);
-    void UploadVertices(const MeshData& data);
+    /// Where each stream goes within a vertex.
+    void DescribeLayout(const MeshData& data);
+    void UploadVertices(const MeshData& data, GLenum usage);
     void UploadIndices(std::span<const uint32_t> indices);
     /// Points the bound vertex array at the vertices and the indices.
     void DescribeVertices() const;

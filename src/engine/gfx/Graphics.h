@@ -67,6 +67,8 @@ struct GraphicsStats {
     int drawCalls = 0;
     int64_t triangles = 0;  ///< submitted, not counting indirect draws
     int dispatches = 0;
+    int64_t vertexBytesUploaded = 0;  ///< of meshes
+    int64_t indexBytesUploaded = 0;   ///< of meshes
     /// Wall time spent handing draws, clears and kernels to the renderer, s. A software renderer shades the vertices
     /// and runs the kernels in that time.
     double submitSeconds = 0;

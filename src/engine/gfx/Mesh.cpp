@@ -1,6 +1,17 @@
 #include "engine/gfx/Mesh.h"
 
 namespace vantrel {
+namespace {
+
+/// What the layout of a mesh's vertex buffer follows.
+std::vector<size_t> StreamSizes(const MeshData& data) {
+    std::vector<size_t> sizes{data.positions.size(), data.normals.size(), data.tangents.size(), data.colors.size(),
+                              data.custom.size()};
+    for (const std::vector<Vec2>& channel : data.uv) sizes.push_back(channel.size());
+    return sizes;
+}
+
+}  // namespace
 
 Mesh::Mesh(MeshData initialData, std::string name) {
     SetName(std::move(name));
@@ -14,6 +25,20 @@ void Mesh::SetData(MeshData newData) {
 }
 
 void Mesh::Edit(const std::function<void(MeshData&)>& edit) {
+    ApplyEdit(edit);
+    OnDataChanged();
+}
+
+void Mesh::EditVertices(const std::function<void(MeshData&)>& edit) {
+    const std::vector<size_t> before = StreamSizes(data);
+    ApplyEdit(edit);
+    if (StreamSizes(data) != before) return OnDataChanged();
+    ++version;
+    cookedShape.reset();
+    verticesMoved = true;
+}
+
+void Mesh::ApplyEdit(const std::function<void(MeshData&)>& edit) {
     try {
         edit(data);
         data.Validate();
@@ -21,7 +46,6 @@ void Mesh::Edit(const std::function<void(MeshData&)>& edit) {
         Clear();
         throw;
     }
-    OnDataChanged();
 }
 
 void Mesh::RecalculateNormals() {
@@ -54,6 +78,7 @@ void Mesh::OnDataChanged() {
     ++version;
     cookedShape.reset();
     gpu.reset();
+    verticesMoved = false;
 }
 
 }  // namespace vantrel

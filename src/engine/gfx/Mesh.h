@@ -32,6 +32,11 @@ public:
     void SetData(MeshData newData);
     /// Changes the data in place. If the result is not valid, the mesh is left empty and the error is thrown.
     void Edit(const std::function<void(MeshData&)>& edit);
+    /// Changes the vertices in place, for a shape that moves every frame: the triangles and the bounds stay as they
+    /// are, so set bounds that hold every shape it takes, and only the vertices go to the GPU again. The edit must
+    /// leave the triangles alone; a change of the vertex count or of which streams there are makes a whole change of
+    /// it.
+    void EditVertices(const std::function<void(MeshData&)>& edit);
     void RecalculateNormals();
     void Clear() { SetData({}); }
 
@@ -60,12 +65,15 @@ public:
     const GpuMesh& Gpu() const;
 
 private:
+    /// Leaves the mesh empty if the result is not valid.
+    void ApplyEdit(const std::function<void(MeshData&)>& edit);
     void OnDataChanged();
 
     MeshData data;
     Bounds bounds;
     uint32_t version = 0;
     mutable Transient<std::shared_ptr<GpuMesh>> gpu;
+    mutable bool verticesMoved = false;  ///< since the GPU's copy was brought up to date
 };
 
 }  // namespace vantrel

@@ -3,16 +3,8 @@
 #include "engine/math/Smoothing.h"
 #include "engine/platform/Input.h"
 #include "game/screens/FlightInputPanel.h"
-#include "game/screens/FlightScreen.h"
 
 namespace vantrel {
-
-void CarInput::OnEnable() {
-    if (!touchJoysticks.empty()) return;
-    if (const Handle<FlightScreen> screen = Viewport::FindViewport<FlightScreen>()) {
-        touchJoysticks = screen->object().GetComponentsInChildren<FlightInputPanel>(true);
-    }
-}
 
 void CarInput::OnStart() {
     horizontal = vertical = 0;

@@ -12,9 +12,10 @@ class FlightInputPanel;
 /// Turns the flight screen's joysticks or, without any, the keyboard into two smoothed values in -1..1.
 class CarInput : public Component {
 public:
-    float inputSmoothingTime = 0.5f;                       ///< s; 0 or less follows at once
-    float returnToCenterSpeed = 5;                         ///< 1/s, while no joystick is touched
-    std::vector<Handle<FlightInputPanel>> touchJoysticks;  ///< when empty, those of the flight screen
+    float inputSmoothingTime = 0.5f;  ///< s; 0 or less follows at once
+    float returnToCenterSpeed = 5;    ///< 1/s, while no joystick is touched
+    /// Given by whoever spawns the car; when empty, the keyboard steers.
+    std::vector<Handle<FlightInputPanel>> touchJoysticks;
 
     float horizontal = 0;  ///< steering, roll and yaw
     float vertical = 0;    ///< pitch
@@ -22,7 +23,6 @@ public:
     bool IsTouched() const { return JoystickInput().has_value(); }
 
 private:
-    void OnEnable() override;
     void OnStart() override;
     void OnFrame() override;
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "game/effects/FadingRenderers.h"
 #include "game/widgets/DampedSpring.h"
+#include "rendering/look/FadingRenderers.h"
 
 namespace vantrel {
 

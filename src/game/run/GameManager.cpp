@@ -14,9 +14,12 @@
 #include "game/app/Coins.h"
 #include "game/camera/GameCamera.h"
 #include "game/car/Car.h"
+#include "game/car/CarInput.h"
 #include "game/run/Level.h"
 #include "game/run/LevelSequenceData.h"
 #include "game/screens/CoinsScreen.h"
+#include "game/screens/FlightInputPanel.h"
+#include "game/screens/FlightScreen.h"
 #include "game/screens/GameUIManager.h"
 #include "game/services/Analytics.h"
 #include "game/services/QuobelKit.h"
@@ -72,6 +75,14 @@ void AdvanceToNextLevel(PlayerData& player, const LevelSequenceData& catalogue) 
     player.currentLevelIncomeUpgradeCount = 0;
     player.currentLevelRocketUpgradeCount = 0;
     player.levelAttemptCount = 0;
+}
+
+/// The flight screen's joysticks steer the car, unless its template names its own.
+void GiveFlightControls(CarInput& inputs) {
+    const Handle<FlightScreen> screen = Viewport::FindViewport<FlightScreen>();
+    if (screen && inputs.touchJoysticks.empty()) {
+        inputs.touchJoysticks = screen->object().GetComponentsInChildren<FlightInputPanel>(true);
+    }
 }
 
 void GiveDebugCoins() {
@@ -174,6 +185,7 @@ void GameManager::AddCar() {
     holdXZPos = true;
     hoverPos = origin + kHoverOffset;
     car->SetPositionAndRotation(origin + kSpawnOffset, kIdentity);
+    GiveFlightControls(*car->inputs);
     car->OnEarlyFixedUpdate.Add(level->slingshot.Get(), &Slingshot::OnEarlyFixedUpdate);
     car->OnHitWater.Add(this, &GameManager::OnCarEnterFailZone);
     car->OnHitSnow.Add(this, &GameManager::OnCarEnterFailZone);
@@ -237,6 +249,16 @@ void GameManager::GoToUpgrade() {
 void GameManager::GoToSlingshot() {
     SetGameState(GameState::Slingshot);
     level->slingshot->Show();
+}
+
+void GameManager::StartAiming() {
+    holdXZPos = holdRotationX = holdRotationY = holdRotationZ = false;
+    SetGameState(GameState::Aiming);
+}
+
+void GameManager::ReturnToSlingshot() {
+    if (state == GameState::Aiming) GoToSlingshot();
+    holdXZPos = holdRotationY = holdRotationZ = true;
 }
 
 void GameManager::Reset() {

@@ -85,7 +85,11 @@ public:
     void StartIntro();
     void GoToUpgrade();
     void GoToSlingshot();
-    void StartAiming() { SetGameState(GameState::Aiming); }
+    /// Lets go of the car for the slingshot's pull.
+    void StartAiming();
+    /// After a pull too short to launch: holds the car at the slingshot again, and goes back to it unless something
+    /// else took the game over during the pull.
+    void ReturnToSlingshot();
     /// Reloads the level.
     void Reset();
     /// Advances the save record and loads the next level, which after a universe's last is the next universe's first.

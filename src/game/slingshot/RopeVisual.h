@@ -78,7 +78,9 @@ private:
     void CreateMesh();
     bool IsVisible() const;
     void BuildTubeMesh();
-    void EnsureMeshCapacity(MeshData& data);
+    uint32_t SideCount() const;
+    bool MeshFits() const;
+    void ResizeMesh(MeshData& data);
     void ShapeTube(MeshData& data) const;
     void MapTube(MeshData& data) const;
 

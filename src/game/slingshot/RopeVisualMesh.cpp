@@ -27,19 +27,30 @@ bool RopeVisual::IsVisible() const {
 }
 
 void RopeVisual::BuildTubeMesh() {
-    mesh->Edit([this](MeshData& data) {
-        EnsureMeshCapacity(data);
+    const auto shape = [this](MeshData& data) {
         ShapeTube(data);
         if (std::exchange(uvsDirty, false)) MapTube(data);
+    };
+    // Only the vertices move from one update to the next: the triangles and the fixed bounds are set once for a size.
+    if (MeshFits()) return mesh->EditVertices(shape);
+    mesh->Edit([&](MeshData& data) {
+        ResizeMesh(data);
+        shape(data);
     });
     mesh->SetLocalBounds({kZero, Vec3(std::max(cullingBoundsExtent, 1.0f))});
 }
 
-void RopeVisual::EnsureMeshCapacity(MeshData& data) {
-    const auto sides = static_cast<uint32_t>(std::max(radialSides, 3));
-    const size_t vertexCount = sides * pos.size();
-    if (ring.size() == sides && data.positions.size() == vertexCount) return;
+uint32_t RopeVisual::SideCount() const {
+    return static_cast<uint32_t>(std::max(radialSides, 3));
+}
 
+bool RopeVisual::MeshFits() const {
+    return ring.size() == SideCount() && mesh->Data().positions.size() == SideCount() * pos.size();
+}
+
+void RopeVisual::ResizeMesh(MeshData& data) {
+    const uint32_t sides = SideCount();
+    const size_t vertexCount = sides * pos.size();
     ring.clear();
     for (uint32_t side = 0; side < sides; ++side) {
         const float angle = 2 * kPi * static_cast<float>(side) / static_cast<float>(sides);

@@ -50,7 +50,6 @@ void Slingshot::UpdatePolePositions() {
 
 void Slingshot::StartAiming() {
     GameManager& manager = *GameManager::Instance();
-    manager.holdXZPos = manager.holdRotationX = manager.holdRotationY = manager.holdRotationZ = false;
     isDragging = true;
 
     const Transform& car = manager.car->transform();
@@ -77,14 +76,13 @@ void Slingshot::EndAiming() {
     GameManager& manager = *GameManager::Instance();
     manager.car->sparkVel = kZero;
     // Something else may have taken the game over during the pull, and must not be followed by a launch.
-    const bool stillAiming = manager.gameState() == GameState::Aiming;
-    if (stillAiming && -dot(pull.smoothedDragDelta, transform().Forward()) > minDragDelta) {
+    if (manager.gameState() == GameState::Aiming &&
+        -dot(pull.smoothedDragDelta, transform().Forward()) > minDragDelta) {
         Release();
         return;
     }
-    if (stillAiming) manager.GoToSlingshot();
+    manager.ReturnToSlingshot();
     PutCarBack(*manager.car);
-    manager.holdXZPos = manager.holdRotationY = manager.holdRotationZ = true;
 }
 
 void Slingshot::PutCarBack(Car& car) const {
@@ -141,9 +139,12 @@ void Slingshot::PlacePulledCar(Car& car) {
     smoothed = SmoothDamp(smoothed, pull.dragDelta, pull.inputVel, inputSmoothTime, Time::kFixedDelta);
     smoothed.y = 0;
 
-    const Vec3 target = transform().TransformPoint(pull.startDragLocalPos + smoothed * dragDistMultiplier);
+    // The pull is in world space, so that the car follows the finger however the slingshot is turned.
+    const Vec3 target = transform().TransformPoint(pull.startDragLocalPos) + smoothed * dragDistMultiplier;
     // The car turns to face away from the pull only as that becomes long enough to launch it.
-    const Vec3 facing = Lerp(kForward, -Normalized(smoothed), InverseLerp(0, minDragDelta, -smoothed.z));
+    const Vec3 forward = transform().Forward();
+    const float backward = -dot(smoothed, forward);
+    const Vec3 facing = Lerp(forward, -Normalized(smoothed), InverseLerp(0, minDragDelta, backward));
     const auto ground = Physics::Raycast({target + kUp * kGroundRayLift, kDown}, kInfinity, terrainLayerMask);
     const Quat stance = ground ? FromToRotation(kUp, ground->normal) : pull.startDragRot;
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "game/effects/FadingRenderers.h"
+#include "rendering/look/FadingRenderers.h"
 
 namespace vantrel {
 

@@ -31,14 +31,26 @@ TEST_F(MeshTest, CombiningKeepsOnlyUsedVerticesFillsMissingStreamsAndSurvivesAMi
 
 TEST_F(MeshTest, AChangeReachesTheScreenAndDropsTheCookedShape) {
     AddCamera();
-    const Handle<Mesh> mesh = AddQuad(Unlit(kRed))->SharedMesh();
-    EXPECT_THAT(ColorAt(kZero), IsColor(kRed));
-    mesh->cookedShape = std::make_shared<int>();
-    mesh->Edit([](MeshData& data) { data.Transform(TRS({1, 0, 0})); });
-    EXPECT_FALSE(mesh->cookedShape);
-    EXPECT_EQ(mesh->LocalBounds().center, kRight);
-    EXPECT_THAT(ColorAt(kZero), IsColor(kBlack));
-    EXPECT_THAT(ColorAt({2, 0, 0}), IsColor(kRed));
+    const auto moveRight = [](MeshData& data) { data.Transform(TRS({1, 0, 0})); };
+    // A change of the vertices alone keeps the bounds, which the owner sets to hold every shape.
+    for (const bool verticesOnly : {false, true}) {
+        const Handle<MeshRenderer> quad = AddQuad(Unlit(kRed));
+        const Handle<Mesh> mesh = quad->SharedMesh();
+        EXPECT_THAT(ColorAt(kZero), IsColor(kRed));
+        mesh->cookedShape = std::make_shared<int>();
+        const uint32_t version = mesh->Version();
+        if (verticesOnly) {
+            mesh->EditVertices(moveRight);
+        } else {
+            mesh->Edit(moveRight);
+        }
+        EXPECT_FALSE(mesh->cookedShape);
+        EXPECT_GT(mesh->Version(), version);
+        EXPECT_EQ(mesh->LocalBounds().center, verticesOnly ? kZero : kRight);
+        EXPECT_THAT(ColorAt(kZero), IsColor(kBlack));
+        EXPECT_THAT(ColorAt({2, 0, 0}), IsColor(kRed));
+        DestroyImmediate(Handle(&quad->object()));
+    }
 }
 
 TEST_F(MeshTest, InconsistentDataNeverStaysInAMesh) {
@@ -48,9 +60,11 @@ TEST_F(MeshTest, InconsistentDataNeverStaysInAMesh) {
         [](MeshData& data) { data.Triangles()[0] = 4; },
     };
     for (const auto& fault : faults) {
-        const auto mesh = Create<Mesh>(Quad());
-        EXPECT_THROW(mesh->Edit(fault), std::invalid_argument);
-        EXPECT_EQ(mesh->VertexCount(), 0);
+        for (const auto edit : {&Mesh::Edit, &Mesh::EditVertices}) {
+            const auto mesh = Create<Mesh>(Quad());
+            EXPECT_THROW(((*mesh).*edit)(fault), std::invalid_argument);
+            EXPECT_EQ(mesh->VertexCount(), 0);
+        }
     }
 }
 

@@ -81,6 +81,30 @@ TEST_F(RopeVisualTest, OddSettingsStillGiveASoundTube) {
     }
 }
 
+TEST_F(RopeVisualTest, OnlyItsVerticesGoToTheGpuAgainAndItsBoundsStayFixed) {
+    AddRope();
+    Graphics::SetDrawingEnabled(true);
+    renderer->SetSharedMaterial(Material::Default());
+    const Handle<Camera> camera = Spawn<Camera>("Camera");
+    camera->transform().SetPosition({0, 2, -15});
+    Run(2);
+    const auto vertexBytes = static_cast<int64_t>(Tube().positions.size() * (2 * sizeof(Vec3) + sizeof(Vec2)));
+    const Bounds fixed{kZero, Vec3(50)};
+    for (const bool released : {false, true}) {
+        rope->SetReleased(released);
+        for (int frame = 0; frame < 3; ++frame) {
+            const Vec3 before = Node(16);
+            Run(1);
+            EXPECT_EQ(Graphics::Stats().indexBytesUploaded, 0);
+            EXPECT_EQ(Graphics::Stats().vertexBytesUploaded, vertexBytes);
+            EXPECT_EQ(renderer->SharedMesh()->LocalBounds(), fixed);
+            if (released) {
+                EXPECT_GT(Distance(Node(16), before), 1e-4f) << "a released band swings";
+            }
+        }
+    }
+}
+
 TEST_F(RopeVisualTest, StandsStillWhileOffScreen) {
     AddRope();
     const Handle<Camera> camera = Spawn<Camera>("Camera");

@@ -38,27 +38,36 @@ protected:
 };
 
 TEST_F(SlingshotTest, TheCarFollowsThePullAndFliesOffTheOtherWay) {
-    Drag({1, 0, 0}, {7, 0, -8});
-    EXPECT_EQ(manager->gameState(), GameState::Aiming);
-    EXPECT_THAT(car->transform().Position(), IsNear(Vec3(3, kRideHeight, -4), 0.01f));
-    EXPECT_THAT(car->transform().Forward(), IsNear(Vec3(-0.6f, 0, 0.8f), 0.01f));
-    EXPECT_THAT(slingshot->ropeVisual->B, IsNear(car->slingshotHook->Position(), 1e-4f));
+    // The pull is the finger's in world space, whichever way the slingshot faces.
+    for (const float turn : {0.0f, 30.0f}) {
+        SCOPED_TRACE(turn);
+        slingshot->transform().SetRotation(Euler(0, turn, 0));
+        slingshot->ResetForRetry();
+        slingshot->ropeVisual->isReleased = false;
+        manager->GoToSlingshot();
+        AddCar();
+        StepSeconds(0.5);
+        Drag({1, 0, 0}, {7, 0, -8});
+        EXPECT_EQ(manager->gameState(), GameState::Aiming);
+        EXPECT_THAT(car->transform().Position(), IsNear(Vec3(3, kRideHeight, -4), 0.01f));
+        EXPECT_THAT(car->transform().Forward(), IsNear(Vec3(-0.6f, 0, 0.8f), 0.01f));
+        EXPECT_THAT(slingshot->ropeVisual->B, IsNear(car->slingshotHook->Position(), 1e-4f));
 
-    panel->OnPointerUp({});
-    EXPECT_EQ(manager->gameState(), GameState::Flight);
-    EXPECT_TRUE(car->damageSystem->damageEnabled);
-    EXPECT_FALSE(slingshot->ropeVisual->isReleased);
-    StepSeconds(0.8);
-    EXPECT_TRUE(slingshot->ropeVisual->isReleased);
-    EXPECT_THAT(Normalized(car->rb->LinearVelocity()), IsNear(Vec3(-0.6f, 0, 0.8f), 0.03f));
-
+        panel->OnPointerUp({});
+        EXPECT_EQ(manager->gameState(), GameState::Flight);
+        EXPECT_TRUE(car->damageSystem->damageEnabled);
+        EXPECT_FALSE(slingshot->ropeVisual->isReleased);
+        EXPECT_TRUE(StepUntil([&] { return slingshot->ropeVisual->isReleased; }, 1.5f));
+        EXPECT_THAT(Normalized(car->rb->LinearVelocity()), IsNear(Vec3(-0.6f, 0, 0.8f), 0.03f));
+    }
     Restart();
-    EXPECT_EQ(Preferences::GetInt("launchNum"), 1);
+    EXPECT_EQ(Preferences::GetInt("launchNum"), 2);
 }
 
 TEST_F(SlingshotTest, AShortOrForwardPullPutsTheCarBackAndTheNextGoesOnFromIt) {
     Drag(kZero, {3, 0, 4});
     EXPECT_THAT(CarOnGround(), IsNear(Vec3(3, 0, 0), 0.01f));
+    EXPECT_FALSE(manager->holdXZPos || manager->holdRotationX || manager->holdRotationY || manager->holdRotationZ);
     panel->OnPointerUp({});
     StepSeconds(0.2);
     Drag(kZero, {-3, 0, -1});
@@ -66,7 +75,8 @@ TEST_F(SlingshotTest, AShortOrForwardPullPutsTheCarBackAndTheNextGoesOnFromIt) {
     panel->OnPointerUp({});
     StepSeconds(0.2);
     EXPECT_EQ(manager->gameState(), GameState::Slingshot);
-    EXPECT_TRUE(manager->holdXZPos);
+    EXPECT_TRUE(manager->holdXZPos && manager->holdRotationY && manager->holdRotationZ);
+    EXPECT_FALSE(manager->holdRotationX) << "the nose stays as the pull tilted it";
     EXPECT_THAT(CarOnGround(), IsNear(kZero, 0.02f));
 
     Drag(kZero, {0, 0, -1});

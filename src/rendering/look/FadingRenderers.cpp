@@ -1,4 +1,4 @@
-#include "game/effects/FadingRenderers.h"
+#include "rendering/look/FadingRenderers.h"
 
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Renderer.h"
