@@ -65,7 +65,7 @@ TEST_F(FirstUniverseTest, HazardsEndARunWhileTheRoadBesideThemIsSafe) {
         bool inWater, inSnow;
     } cases[] = {{"the pond", 0, 76, -22, true, false},
                  {"the ridge", 1, 360, 16, false, false},
-                 {"a drift", 2, 240, 5.5f, false, true},
+                 {"a drift", 2, 240, -5.5f, false, true},
                  {"deep snow", 2, 290, 12, false, true}};
     for (const auto& [hazard, levelIndex, z, x, inWater, inSnow] : cases) {
         SCOPED_TRACE(hazard);

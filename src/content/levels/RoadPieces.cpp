@@ -171,7 +171,7 @@ Handle<SceneObject> Road(const LevelScene& scene, float z, int index) {
     return RoadWith(scene, name, stretch, railEnds, [&](const ModelBuilder& model, const ModelBuilder& hull) {
         if (hasPier) DrawPier(model, style);
         if (!followsGap) return;
-        DrawNearEnd(model.Painted(style.kerb), style, stretch.footing);
+        DrawNearEnd(model.Painted(style.verge), style, stretch.footing);
         DrawNearEnd(hull, style, stretch.footing);
     });
 }
