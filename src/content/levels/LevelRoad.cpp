@@ -71,10 +71,11 @@ void AddRamp(const LevelScene& scene, const Ramp& ramp, int number) {
 void AddCatchBed(LevelScene& scene) {
     const RoadStyle& style = scene.description.road;
     const float middle = scene.description.Length() + kCatchGap + kCatchLength / 2;
-    const RoadPatches gravel{
-        .surface = "Gravel", .color = style.verge, .patches = {{middle, 0, {3 * style.width, kCatchLength}}}};
+    const RoadPatches gravel{.surface = "Gravel",
+                             .color = style.catchBed.value_or(style.verge),
+                             .patches = {{middle, 0, {3 * style.width, kCatchLength}}}};
     gravel(scene);
-    Effects::AddSurfaceDust(scene.root, gravel.surface, style.verge);
+    Effects::AddSurfaceDust(scene.root, gravel.surface, gravel.color);
 
     const auto drag = scene.Add("CatchBed", scene.RoadPoint(middle), scene.RoadHeading(middle));
     drag->tag = "Snowdrift";
