@@ -16,9 +16,10 @@ namespace {
 constexpr float kPathAngleError = 0.12f;
 /// Shorter controls would gather the curvature at the anchors.
 constexpr float kEvenControlLength = 0.35f;
-/// From the finish line to the gravel that stops the driverless car, close enough for the camera at rest to see it
-/// large; m.
-constexpr float kCatchGap = 3;
+/// From the finish line to the gravel that stops the driverless car, m. Close enough for the camera at rest to see the
+/// car large, and far enough that a car at 60 m/s is seen to finish, at 30 frames a second, before its nose reaches the
+/// gravel, whose drag would otherwise end the run as snow does.
+constexpr float kCatchGap = 6;
 /// Longer than the car takes to stop from any speed: snow's drag takes 4 m/s off for every metre; m.
 constexpr float kCatchLength = 24;
 
