@@ -40,16 +40,20 @@ protected:
     }
 };
 
-TEST_F(FirstUniverseTest, CarScaresTheBirdsAndSpraysThroughTheFordWithoutSinking) {
+TEST_F(FirstUniverseTest, CarScaresTheBirdsAndCrossesThePondOnDryRoad) {
     LaunchOn(0);
     const auto hasFlown = [](const Handle<Bird>& bird) { return bird->hasFlown; };
     EXPECT_FALSE(std::ranges::any_of(SceneManager::FindAll<Bird>(), hasFlown));
+    bool wet = false;
     WaitUntil(
-        "spray", [&] { return ParticlesOf("Water spray") > 0; }, 10);
-    EXPECT_NEAR(CarVector("position").z, 84, 15);
+        "the far bank",
+        [&] {
+            wet = wet || GameManager::Instance()->car->isInWater || ParticlesOf("Water spray") > 0;
+            return CarVector("position").z > 110;
+        },
+        10);
+    EXPECT_FALSE(wet);
     EXPECT_TRUE(std::ranges::any_of(SceneManager::FindAll<Bird>(), hasFlown));
-    WaitUntil(
-        "the far bank", [&] { return CarVector("position").z > 110; }, 5);
     EXPECT_EQ(state["state"], "Flight");
 }
 
@@ -61,7 +65,7 @@ TEST_F(FirstUniverseTest, HazardsEndARunWhileTheRoadBesideThemIsSafe) {
         bool inWater, inSnow;
     } cases[] = {{"the pond", 0, 76, -22, true, false},
                  {"the ridge", 1, 360, 16, false, false},
-                 {"a drift", 2, 240, 5.5f, false, true},
+                 {"a drift", 2, 240, -5.5f, false, true},
                  {"deep snow", 2, 290, 12, false, true}};
     for (const auto& [hazard, levelIndex, z, x, inWater, inSnow] : cases) {
         SCOPED_TRACE(hazard);
@@ -75,6 +79,7 @@ TEST_F(FirstUniverseTest, HazardsEndARunWhileTheRoadBesideThemIsSafe) {
             "the end of the run", [&] { return state["state"] == "Failed"; }, 3);
         EXPECT_EQ(GameManager::Instance()->car->isInWater, inWater);
         EXPECT_EQ(GameManager::Instance()->car->isInSnow, inSnow);
+        EXPECT_EQ(ParticlesOf("Water spray") > 0, inWater);
         Quit();
     }
 }

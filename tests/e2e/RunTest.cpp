@@ -1,8 +1,11 @@
 // A run from the pull to its end.
 #include "e2e/GameTest.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/car/Car.h"
 #include "game/run/FlagPole.h"
 #include "game/run/GameManager.h"
+#include "game/run/Level.h"
+#include "track/Track.h"
 
 namespace vantrel {
 namespace {
@@ -87,6 +90,32 @@ TEST_F(RunTest, AStrongLaunchReachesTheFinishAndEarnsItsLength) {
     EXPECT_EQ(state["state"], "Completed");
     EXPECT_EQ(state["run"]["reward"], 400);
     EXPECT_THAT(state["events"].dump(), testing::HasSubstr("complete level0"));
+}
+
+// The camera comes to rest a little before the finish line, so the driverless car has to stop soon after it.
+TEST_F(RunTest, EveryFinishBringsTheFastestCarToRestCloseBeyondTheLineWithoutACrash) {
+    constexpr float kTopSpeed = 60;  ///< m/s, faster than any car crosses the line
+    options.framesPerSecond = 30;    // the longest stride past the line
+    for (const LevelEntry& level : ListLevels()) {
+        SCOPED_TRACE(level.name);
+        Boot(level.Save());
+        Launch();
+        const GameManager& manager = *GameManager::Instance();
+        Track& track = *manager.level->track;
+        const Vec3 finish = manager.level->finish->Position();
+        float distance = finish.z - 8;
+        distance += finish.z - 8 - track.TrackToWorldPoint({0, 0, distance}).z;
+        const Vec3 heading = track.EvaluateAtDistance(distance).direction;
+        manager.car->SetPositionAndRotation(track.TrackToWorldPoint({0, 0.8f, distance}), LookRotation(heading));
+        manager.car->rb->SetLinearVelocity(heading * kTopSpeed);
+        WaitForState("Completed");
+        const int crashes = timesPlayed["crash 1"] + timesPlayed["crash 2"] + timesPlayed["crash 3"];
+        WaitUntil(
+            "the car at rest", [&] { return Length(CarVector("velocity")) < 0.1f; }, 5);
+        EXPECT_LT(Distance(CarVector("position"), finish), 25);
+        EXPECT_EQ(timesPlayed["crash 1"] + timesPlayed["crash 2"] + timesPlayed["crash 3"], crashes);
+        Quit();
+    }
 }
 
 TEST_F(RunTest, DrivingIntoTheSeaEndsTheRunAtOnce) {

@@ -15,6 +15,9 @@ namespace vantrel {
 namespace {
 
 constexpr float kFlagHeight = 3.2f;  ///< m
+/// The pole is planted where the car stopped, so it stands this far to its left, clear of the widest car; m. The cloth
+/// flies to the right, above the car's roof.
+constexpr float kBesideCar = 1.8f;
 constexpr float kCoinRadius = 0.3f;  ///< m
 constexpr Color kCloth = Color::Hex(0xFF4438);
 
@@ -56,6 +59,7 @@ Handle<FlagPole> BuildFlagPole() {
     const auto root = SceneObject::CreateTemplate("FlagPole");
     root->AddComponent<DynamicShadowCaster>()->includeChildren = true;
     const auto pole = SceneObject::Create("Pole", root);
+    pole->transform().SetLocalPosition(kLeft * kBesideCar);
     MeshRenderer::AddTo(*pole, FlagMesh(), Create<Material>("Standard/LitFade", "Flag"));
 
     auto flag = root->AddComponent<FlagPole>();

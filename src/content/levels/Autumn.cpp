@@ -109,7 +109,7 @@ LevelDescription LevelDescriptions::Autumn() {
                 .bloom = 0.8f},
         .car = CarKind::HotRod,
         .ambience = &Synth::Ambiences::kAutumn,
-        .slingshotForces = {2400, 4000, 9200, 15500, 17000, 18500},
+        .slingshotForces = {2400, 3400, 10500, 15500, 17000, 18500},
         .dressings = {TheRiver(), Clouds{.color = {1.25f, 0.92f, 0.8f}, .spacing = 56}, AutumnScenery},
     };
 }

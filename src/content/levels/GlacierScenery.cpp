@@ -24,20 +24,22 @@ constexpr Color kTimber = Color::Hex(0xC07C44);
 
 void AddSnowAndIce(LevelScene& scene) {
     DeepSnow{}(scene);
-    // None lies where a jump comes down, and all leave the middle lane free.
+    // None lies where a jump comes down, and all leave the middle lane free. In a bend they lie on its inside, out of
+    // the way of a fast car that runs wide.
     Snowdrifts{{{62, -6.6f, {7, 10}},
-                {252, 6.2f, {7.5f, 12}},
+                {252, -6.2f, {7.5f, 12}},
                 {312, -6.2f, {7.5f, 12}},
                 {356, 6.2f, {7.5f, 12}},
                 {566, -6, {7.5f, 12}},
-                {592, 6, {7.5f, 12}}}}(scene);
+                {592, 6, {7.5f, 12}}},
+               1.3f}(scene);
     RoadPatches{.surface = DeepSnow::kSurface,
                 .color = Color::Hex(0xE8F0FA),
                 .patches = {{26, 7, {9, 18}},
                             {62, -6, {11, 22}},
                             {134, 5, {12, 24}},
                             {196, -4, {14, 26}},
-                            {252, 5, {13, 26}},
+                            {252, -5, {13, 26}},
                             {312, -5, {13, 26}},
                             {356, 5, {13, 24}},
                             {470, -4, {14, 28}},

@@ -14,7 +14,7 @@ void BuildLevel(const LevelDescription& description);
 
 namespace LevelSteps {
 
-/// The track, its road and its ramps.
+/// The track, its road and its ramps, and the gravel bed that stops the car past the finish.
 void AddRoad(LevelScene& scene);
 /// The start gantry, the distance boards and the finish arch.
 void AddSigns(LevelScene& scene);

@@ -32,8 +32,9 @@ struct RoadStyle {
     Color post = Color::Hex(0x8794AD);
     Color accent = Color::Hex(0x1F7BF2);  ///< boards, gantry and arch
     Color ramp = Color::Hex(0xFFC425);
-    float glow = 0;        ///< self-illumination of the markings and the roadside; about 1 blooms
-    float pierDepth = 30;  ///< how far bridges reach down; 0 leaves them floating
+    std::optional<Color> catchBed;  ///< the gravel that stops the car past the finish; by default the verge's colour
+    float glow = 0;                 ///< self-illumination of the markings and the roadside; about 1 blooms
+    float pierDepth = 30;           ///< how far bridges reach down; 0 leaves them floating
     std::string shader = "Road/Tarmac";
 };
 

@@ -1,4 +1,6 @@
+#include "content/effects/Effects.h"
 #include "content/levels/LevelBuilder.h"
+#include "content/levels/Patches.h"
 #include "content/levels/RoadPieces.h"
 #include "engine/physics/Collider.h"
 #include "game/run/Level.h"
@@ -14,6 +16,12 @@ namespace {
 constexpr float kPathAngleError = 0.12f;
 /// Shorter controls would gather the curvature at the anchors.
 constexpr float kEvenControlLength = 0.35f;
+/// From the finish line to the gravel that stops the driverless car, m. Close enough for the camera at rest to see the
+/// car large, and far enough that a car at 60 m/s is seen to finish, at 30 frames a second, before its nose reaches the
+/// gravel, whose drag would otherwise end the run as snow does.
+constexpr float kCatchGap = 6;
+/// Longer than the car takes to stop from any speed: snow's drag takes 4 m/s off for every metre; m.
+constexpr float kCatchLength = 24;
 
 Dorvan::BezierPath PathOf(const LevelDescription& description) {
     // Three anchors in line keep a smooth path straight at the middle one.
@@ -59,6 +67,24 @@ void AddRamp(const LevelScene& scene, const Ramp& ramp, int number) {
     section->SetLength(ramp.length);
 }
 
+/// A gravel bed across the road past the finish. The car has crossed the line before it gets there, so its drag, which
+/// is that of snow, only brings it to rest in view, and its wheels throw up the gravel.
+void AddCatchBed(LevelScene& scene) {
+    const RoadStyle& style = scene.description.road;
+    const float middle = scene.description.Length() + kCatchGap + kCatchLength / 2;
+    const RoadPatches gravel{.surface = "Gravel",
+                             .color = style.catchBed.value_or(style.verge),
+                             .patches = {{middle, 0, {3 * style.width, kCatchLength}}}};
+    gravel(scene);
+    Effects::AddSurfaceDust(scene.root, gravel.surface, gravel.color);
+
+    const auto drag = scene.Add("CatchBed", scene.RoadPoint(middle), scene.RoadHeading(middle));
+    drag->tag = "Snowdrift";
+    const auto box = drag->AddComponent<BoxCollider>();
+    box->SetSize({style.width + 2 * RoadPieces::kKerbWidth, 4, kCatchLength});
+    box->SetTrigger(true);
+}
+
 }  // namespace
 
 void LevelSteps::AddRoad(LevelScene& scene) {
@@ -68,6 +94,7 @@ void LevelSteps::AddRoad(LevelScene& scene) {
                               [&](float z, int index) { return RoadPieces::Road(scene, z, index); });
     int number = 0;
     for (const Ramp& ramp : scene.description.ramps) AddRamp(scene, ramp, ++number);
+    AddCatchBed(scene);
 }
 
 }  // namespace vantrel

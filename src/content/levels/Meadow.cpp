@@ -1,4 +1,4 @@
-/// The first level: 400 m of gently rolling road between green hills, and through a ford. It is railed throughout and
+/// The first level: 400 m of gently rolling road between green hills, and over a pond. It is railed throughout and
 /// so nearly straight that a car which is not steered at all stays on it.
 
 #include "content/levels/Clouds.h"

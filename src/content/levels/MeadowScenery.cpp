@@ -30,14 +30,13 @@ constexpr Color kPlaster = Color::Hex(0xFFF0D0);
 /// Red is the shores and yards, green the wheat, blue the lavender.
 constexpr Vec3 kOffAllPatches(-2);
 
-float FordLevel(const LevelScene& scene) {
-    return scene.RoadPoint(84).y + 0.05f;  // the kerbs stand clear of it, and show the way
+/// The road crosses the pond on a causeway: a car that runs out of speed at the bottom of the dip rests on dry road.
+float PondLevel(const LevelScene& scene) {
+    return scene.RoadPoint(84).y - 0.5f;
 }
 
 void AddWaterAndFields(LevelScene& scene) {
-    Pond{{84, 0, {110, 76}}, FordLevel(scene)}(scene);
-    // It shows only at the edges of the ford, which would otherwise be ruled straight across the road.
-    RoadPatches{.surface = "Foam", .color = Color::Hex(0xBDEBFA), .patches = {{86.5f, 0, {22, 21}}}}(scene);
+    Pond{{84, 0, {110, 76}}, PondLevel(scene)}(scene);
     Pond{{238, 32, {56, 76}}, scene.RoadPoint(238).y - 1}(scene);
     GroundPatches{Channel::Red,
                   {{84, -20, {54, 54}},
@@ -89,8 +88,9 @@ void AddLandmarks(LevelScene& scene) {
         {bunting, 430, 0, 0, 1, kRoad},
     }}(scene);
     MovingProps{{{.model = Sailboat(kRed), .z = 92, .x = -14.5f, .angles = {0, 20, 0}, .rock = {4, 0, 2}},
-                 {.model = Sailboat(kBlue), .z = 86, .x = 17, .angles = {0, 165, 0}, .rock = {4, 0, 2}},
-                 {.model = Sailboat(kYellow), .z = 244, .x = 21, .height = -1, .scale = 1.3f, .rock = {4, 0, 2}}}}(
+                 {.model = Sailboat(kBlue), .z = 86, .x = 17, .angles = {0, 165, 0}, .rock = {4, 0, 2}}},
+                PondLevel(scene)}(scene);
+    MovingProps{{{.model = Sailboat(kYellow), .z = 244, .x = 21, .height = -1, .scale = 1.3f, .rock = {4, 0, 2}}}}(
         scene);
     WindMachine{{Windmill(), 140, -20, -18, 1.05f}, WindmillSails(), kWindmillHub}(scene);
     WindMachine{{Windmill(), 310, 22, 18, 1.15f}, WindmillSails(), kWindmillHub}(scene);
@@ -151,7 +151,7 @@ void AddPlants(LevelScene& scene) {
             .density = 0.6f,
             .roadDistance = {9, 34},
             .along = {56, 112},
-            .height = FordLevel(scene) + Vec2(-0.5f, 0.2f),
+            .height = PondLevel(scene) + Vec2(-0.5f, 0.2f),
             .detailInfluence = kZero,
             .look = {.drawDistance = 110, .castsShadows = false}}(scene);
 }

@@ -171,7 +171,7 @@ Handle<SceneObject> Road(const LevelScene& scene, float z, int index) {
     return RoadWith(scene, name, stretch, railEnds, [&](const ModelBuilder& model, const ModelBuilder& hull) {
         if (hasPier) DrawPier(model, style);
         if (!followsGap) return;
-        DrawNearEnd(model.Painted(style.kerb), style, stretch.footing);
+        DrawNearEnd(model.Painted(style.verge), style, stretch.footing);
         DrawNearEnd(hull, style, stretch.footing);
     });
 }
@@ -197,29 +197,40 @@ Handle<SceneObject> Ramp(const LevelScene& scene) {
     return scene.Shared<SceneObject>("Ramp", [&] {
         constexpr int kSteps = 8;
         constexpr float kStep = 1.0f / kSteps;
-        constexpr float kRim = 0.43f;
+        constexpr float kRim = 0.43f;   ///< where the deck meets the curbs, of the width
+        constexpr float kCurb = 0.25f;  ///< how far the curbs stand above the deck, of the height
         const RoadStyle& style = scene.description.road;
         const ModelBuilder model, hull;
-        const ModelBuilder body = model.MirroredX().Painted(style.ramp);
-        const ModelBuilder trim = model.MirroredX().Painted(style.markings);
-        const ModelBuilder flank = model.MirroredX().Painted(style.ramp.Scaled(0.8f));
-        const ModelBuilder arrow = model.MirroredX().Painted(style.kerb);
+        const ModelBuilder half = model.MirroredX();
+        // A deck in the road's own tone keeps a ramp close to the camera from filling the frame with paint.
+        const ModelBuilder deck = half.Painted(Lerp(style.surface, style.markings, 0.22f)).Mottled(0.03f);
+        const ModelBuilder arrow = half.Painted(style.ramp);
+        const ModelBuilder lip = half.Painted(style.markings);
+        const ModelBuilder side = half.Painted(style.ramp.Scaled(0.82f));
+        const ModelBuilder end = half.Painted(style.ramp.Scaled(0.6f));
         const auto below = [](Vec3 point) { return Vec3(point.x, -0.2f, point.z); };
 
         for (int i = 0; i < kSteps; ++i) {
             const float from = kStep * static_cast<float>(i), to = from + kStep;
             // Each step is cut along its diagonal; the far half of one and the near half of the next make a chevron.
-            (i % 3 == 2 ? arrow : body).Triangle(OnRamp(0, from), OnRamp(0, to), OnRamp(kRim, from));
-            (i % 3 == 1 ? arrow : body).Triangle(OnRamp(0, to), OnRamp(kRim, to), OnRamp(kRim, from));
-            trim.Quad(OnRamp(kRim, from), OnRamp(kRim, to), OnRamp(0.5f, to), OnRamp(0.5f, from));
+            // The last step is the lip.
+            const bool isLip = i == kSteps - 1;
+            (isLip ? lip : i % 3 == 2 ? arrow : deck).Triangle(OnRamp(0, from), OnRamp(0, to), OnRamp(kRim, from));
+            (isLip ? lip : i % 3 == 1 ? arrow : deck).Triangle(OnRamp(0, to), OnRamp(kRim, to), OnRamp(kRim, from));
+            const ModelBuilder curb = half.Painted(i % 2 == 0 ? style.kerb : style.markings);
+            curb.Quad(OnRamp(kRim, from, kCurb), OnRamp(kRim, to, kCurb), OnRamp(0.5f, to, kCurb),
+                      OnRamp(0.5f, from, kCurb));
+            side.Quad(OnRamp(kRim, from), OnRamp(kRim, to), OnRamp(kRim, to, kCurb), OnRamp(kRim, from, kCurb));
+            side.Quad(OnRamp(0.5f, from, kCurb), OnRamp(0.5f, to, kCurb), below(OnRamp(0.5f, to)),
+                      below(OnRamp(0.5f, from)));
             hull.Quad(OnRamp(-0.5f, from), OnRamp(-0.5f, to), OnRamp(0.5f, to), OnRamp(0.5f, from));
-            for (const ModelBuilder& pen : {flank, hull.MirroredX()}) {
-                pen.Quad(OnRamp(0.5f, from), OnRamp(0.5f, to), below(OnRamp(0.5f, to)), below(OnRamp(0.5f, from)));
-            }
+            hull.MirroredX().Quad(OnRamp(0.5f, from), OnRamp(0.5f, to), below(OnRamp(0.5f, to)),
+                                  below(OnRamp(0.5f, from)));
         }
-        for (const ModelBuilder& pen : {flank, hull.MirroredX()}) {
-            pen.Quad(OnRamp(0.5f, 1), OnRamp(0, 1), below(OnRamp(0, 1)), below(OnRamp(0.5f, 1)));
-        }
+        side.Quad(OnRamp(0.5f, 0), OnRamp(kRim, 0), OnRamp(kRim, 0, kCurb), OnRamp(0.5f, 0, kCurb));
+        end.Quad(OnRamp(0.5f, 1, kCurb), OnRamp(kRim, 1, kCurb), below(OnRamp(kRim, 1)), below(OnRamp(0.5f, 1)));
+        end.Quad(OnRamp(kRim, 1), OnRamp(0, 1), below(OnRamp(0, 1)), below(OnRamp(kRim, 1)));
+        hull.MirroredX().Quad(OnRamp(0.5f, 1), OnRamp(0, 1), below(OnRamp(0, 1)), below(OnRamp(0.5f, 1)));
         return MakePiece(model, {RoadsideMaterial(scene)}, hull);
     });
 }

@@ -32,6 +32,7 @@ LevelDescription LevelDescriptions::Starway() {
                  .post = Color::Hex(0x342C78),
                  .accent = Color::Hex(0x4430C0),
                  .ramp = Color::Hex(0xB47414),
+                 .catchBed = Color::Hex(0x6E58D0),
                  .glow = 0.55f,
                  .pierDepth = 0,
                  .shader = "Road/Starlight"},
