@@ -93,7 +93,7 @@ TEST_F(RunTest, AStrongLaunchReachesTheFinishAndEarnsItsLength) {
 }
 
 // The camera comes to rest a little before the finish line, so the driverless car has to stop soon after it.
-TEST_F(RunTest, EveryFinishBringsTheFastestCarToRestCloseBeyondTheLineWithoutACrash) {
+TEST_F(RunTest, EveryFinishBringsTheFastestCarToRestCloseBeyondTheLineWithoutACrashOrASplash) {
     constexpr float kTopSpeed = 60;  ///< m/s, faster than any car crosses the line
     options.framesPerSecond = 30;    // the longest stride past the line
     for (const LevelEntry& level : ListLevels()) {
@@ -110,10 +110,13 @@ TEST_F(RunTest, EveryFinishBringsTheFastestCarToRestCloseBeyondTheLineWithoutACr
         manager.car->rb->SetLinearVelocity(heading * kTopSpeed);
         WaitForState("Completed");
         const int crashes = timesPlayed["crash 1"] + timesPlayed["crash 2"] + timesPlayed["crash 3"];
+        const int splashes = timesPlayed["splash"];
         WaitUntil(
             "the car at rest", [&] { return Length(CarVector("velocity")) < 0.1f; }, 5);
         EXPECT_LT(Distance(CarVector("position"), finish), 25);
         EXPECT_EQ(timesPlayed["crash 1"] + timesPlayed["crash 2"] + timesPlayed["crash 3"], crashes);
+        EXPECT_EQ(timesPlayed["splash"], splashes) << "the gravel is no water or snow";
+        EXPECT_FALSE(manager.car->isInSnow);
         Quit();
     }
 }

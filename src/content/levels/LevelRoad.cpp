@@ -18,9 +18,9 @@ constexpr float kPathAngleError = 0.12f;
 constexpr float kEvenControlLength = 0.35f;
 /// From the finish line to the gravel that stops the driverless car, m. Close enough for the camera at rest to see the
 /// car large, and far enough that a car at 60 m/s is seen to finish, at 30 frames a second, before its nose reaches the
-/// gravel, whose drag would otherwise end the run as snow does.
+/// gravel, whose drag would otherwise hold it short of the line.
 constexpr float kCatchGap = 6;
-/// Longer than the car takes to stop from any speed: snow's drag takes 4 m/s off for every metre; m.
+/// Longer than the car takes to stop from any speed: the gravel drags as snow does, 4 m/s off for every metre; m.
 constexpr float kCatchLength = 24;
 
 Dorvan::BezierPath PathOf(const LevelDescription& description) {
@@ -68,7 +68,7 @@ void AddRamp(const LevelScene& scene, const Ramp& ramp, int number) {
 }
 
 /// A gravel bed across the road past the finish. The car has crossed the line before it gets there, so its drag, which
-/// is that of snow, only brings it to rest in view, and its wheels throw up the gravel.
+/// is that of snow without the splash, only brings it to rest in view, and its wheels throw up the gravel.
 void AddCatchBed(LevelScene& scene) {
     const RoadStyle& style = scene.description.road;
     const float middle = scene.description.Length() + kCatchGap + kCatchLength / 2;
@@ -79,7 +79,7 @@ void AddCatchBed(LevelScene& scene) {
     Effects::AddSurfaceDust(scene.root, gravel.surface, gravel.color);
 
     const auto drag = scene.Add("CatchBed", scene.RoadPoint(middle), scene.RoadHeading(middle));
-    drag->tag = "Snowdrift";
+    drag->tag = "CatchBed";
     const auto box = drag->AddComponent<BoxCollider>();
     box->SetSize({style.width + 2 * RoadPieces::kKerbWidth, 4, kCatchLength});
     box->SetTrigger(true);

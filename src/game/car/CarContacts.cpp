@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::string_view kWaterTag = "Water";
 constexpr std::string_view kSnowTag = "Snowdrift";
+/// Gravel past a finish: it drags as snow does, but the car neither splashes in it nor counts as being in snow.
+constexpr std::string_view kCatchBedTag = "CatchBed";
 
 constexpr int kMaxClampedContacts = 8;
 constexpr float kEffectLifetime = 2;  ///< s
@@ -136,7 +138,7 @@ void Car::OnTriggerEnter(Collider& other) {
 
 void Car::OnTriggerStay(Collider& other) {
     if (other.object().tag == kWaterTag) ApplyWaterForces(other.WorldBounds().Max().y);
-    if (other.object().tag == kSnowTag) ApplySnowDrag();
+    if (other.object().tag == kSnowTag || other.object().tag == kCatchBedTag) ApplySnowDrag();
 }
 
 void Car::ApplyWaterForces(float surfaceHeight) const {
