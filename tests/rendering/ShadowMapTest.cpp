@@ -104,7 +104,14 @@ TEST_F(ShadowTest, ASlantedSurfaceDoesNotShadowItself) {
     map->bias = 0.0004f;
     map->Bake();
     Step();
+    ASSERT_TRUE(map->IsBaked());
     EXPECT_TRUE(Screenshot() == unshadowed);
+
+    // Looked up behind its surface, the wall that the map holds does shadow itself (faded this far from the camera).
+    const float sunlit = WallAt(0).r;
+    map->bias = -0.05f;
+    Step();
+    EXPECT_LT(WallAt(0).r, sunlit / 2);
 }
 
 TEST_F(ShadowTest, TheMaterialChoosesTheSlot) {
