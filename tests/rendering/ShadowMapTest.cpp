@@ -129,6 +129,7 @@ TEST_F(ShadowTest, TheMaterialChoosesTheSlot) {
 TEST_F(ShadowTest, ShadowsFadeWithDistanceFromTheCameraAndEndWithTheTile) {
     AddCaster<StaticShadowCaster>(0)->transform().SetLocalScale(Vec3(100));
     AddStaticMap()->Bake();
+    AddDynamicMap();  // idle, with nothing to cast: the fade still goes across the sun
     Camera::Main()->orthographicSize = 16;
     MoveCameraTo(-5.25f);
     EXPECT_THAT(WallAt(2), IsColor(kShadowed));
