@@ -32,7 +32,7 @@ std::string DecimalSeparatorOf(const std::string& localeName) {
     using Locale = std::unique_ptr<std::remove_pointer_t<locale_t>, decltype(&freelocale)>;
     const Locale locale(newlocale(LC_NUMERIC_MASK, localeName.c_str(), nullptr), &freelocale);
     if (!locale) {
-        Log::Warning("The locale '{}' is not installed; numbers are shown with a decimal point.", localeName);
+        Log::Info("The locale '{}' is not installed; numbers are shown with a decimal point.", localeName);
         return ".";
     }
     const char* separator = nl_langinfo_l(RADIXCHAR, locale.get());
