@@ -17,9 +17,11 @@ const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 
-/// D-Bus, which SDL loads, never frees its connection data.
+/// D-Bus, which SDL loads, never frees its connection data. The C library's `newlocale` never frees its list of the
+/// folders in LOCPATH, which the tests set to find a locale of their own.
 const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1\n";
+    return "leak:libdbus-1\n"
+           "leak:__argz_add_sep\n";
 }
 
 /// Keeps the graphics drivers loaded: once they are gone, what their globals point to looks leaked.

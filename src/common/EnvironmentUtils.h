@@ -24,6 +24,12 @@ std::string ScenePathToSceneName(std::string_view scenePath);
 bool IsConnectedToTheInternet();
 bool IsInDevelopmentBuild();
 
+/// The decimal separator of the locale that the user's environment names for numbers (LC_ALL, LC_NUMERIC or LANG,
+/// the first that is not empty), as the system's locale data gives it: "," for "de_DE.UTF-8". A point where none is
+/// named, or the one named is not installed (which is logged once). Only the number texts on screen use it; nothing
+/// else depends on the locale.
+const std::string& UsersDecimalSeparator();
+
 /// The game runs in no editor, so it is always in a build and its requests to an editor do nothing.
 constexpr bool IsInBuild() {
     return true;

@@ -1,7 +1,6 @@
 #include "common/NumberExtensions.h"
 
 #include <array>
-#include <locale>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -23,7 +22,7 @@ std::string InUnitsOfFirstGroup(std::string_view digits) {
     std::string text(digits.substr(0, whole));
     std::string_view decimals = digits.substr(whole, kSignificantDigits - whole);
     while (decimals.ends_with('0')) decimals.remove_suffix(1);
-    if (!decimals.empty()) text += std::use_facet<std::numpunct<char>>(std::locale()).decimal_point();
+    if (!decimals.empty()) text += Utils::UsersDecimalSeparator();
     return text.append(decimals);
 }
 

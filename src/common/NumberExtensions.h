@@ -14,8 +14,8 @@ namespace Extensions {
 std::string ToMinutesFormattedString(int seconds);
 
 /// A longer number than the maximum, which must be at least 2, is cut to three digits and given a letter, as in
-/// "12.3K". The decimal separator is that of the C++ global locale. The screens use `NumberFormatter`, whose letters
-/// differ.
+/// "12.3K". The decimal separator is the user's (`Utils::UsersDecimalSeparator`). The screens use `NumberFormatter`,
+/// whose letters differ.
 std::string ToStringWithLetter(const BigInteger& value, int maxDigitsWithoutSuffixLetter = 4);
 /// Without the sign.
 int GetDigitsAmount(const BigInteger& value);

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <locale>
 
 #include <fmt/core.h>
+
+#include "common/EnvironmentUtils.h"
 
 namespace vantrel {
 namespace {
@@ -19,7 +20,9 @@ std::string FormatDynamically(double value) {
     std::string text = fmt::format("{:.{}f}", rounded, decimals);
     if (decimals > 0) text.erase(text.find_last_not_of('0') + 1);
     if (text.back() == '.') text.pop_back();
-    std::ranges::replace(text, '.', std::use_facet<std::numpunct<char>>(std::locale()).decimal_point());
+    if (const size_t point = text.find('.'); point != std::string::npos) {
+        text.replace(point, 1, Utils::UsersDecimalSeparator());
+    }
     return text;
 }
 

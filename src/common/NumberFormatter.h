@@ -9,7 +9,7 @@
 
 namespace vantrel {
 
-/// The decimal separator is that of the C++ global locale. Halves round away from zero.
+/// The decimal separator is the user's (`Utils::UsersDecimalSeparator`). Halves round away from zero.
 class NumberFormatter {
 public:
     /// By power of 1000.

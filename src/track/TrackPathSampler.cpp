@@ -22,7 +22,9 @@ TrackPathSampler::Sample TrackPathSampler::GetSampleAtDistance(float distance) c
     const int index = FloorToInt(place);
     const Sample& from = samples[std::min(index, SampleCount() - 1)];
     const Sample& to = samples[std::min(index + 1, SampleCount() - 1)];
-    const float fraction = place - static_cast<float>(index);
+    // The last sample lies at the end, which is less than a spacing past the one before it.
+    const float span = std::min(trackLength * kInverseRate - static_cast<float>(index), 1.0f);
+    const float fraction = span > 0 ? (place - static_cast<float>(index)) / span : 0;
     return {Lerp(from.position, to.position, fraction), Lerp(from.direction, to.direction, fraction)};
 }
 

@@ -104,7 +104,14 @@ TEST_F(ShadowTest, ASlantedSurfaceDoesNotShadowItself) {
     map->bias = 0.0004f;
     map->Bake();
     Step();
+    ASSERT_TRUE(map->IsBaked());
     EXPECT_TRUE(Screenshot() == unshadowed);
+
+    // Looked up behind its surface, the wall that the map holds does shadow itself (faded this far from the camera).
+    const float sunlit = WallAt(0).r;
+    map->bias = -0.05f;
+    Step();
+    EXPECT_LT(WallAt(0).r, sunlit / 2);
 }
 
 TEST_F(ShadowTest, TheMaterialChoosesTheSlot) {
@@ -122,6 +129,7 @@ TEST_F(ShadowTest, TheMaterialChoosesTheSlot) {
 TEST_F(ShadowTest, ShadowsFadeWithDistanceFromTheCameraAndEndWithTheTile) {
     AddCaster<StaticShadowCaster>(0)->transform().SetLocalScale(Vec3(100));
     AddStaticMap()->Bake();
+    AddDynamicMap();  // idle, with nothing to cast: the fade still goes across the sun
     Camera::Main()->orthographicSize = 16;
     MoveCameraTo(-5.25f);
     EXPECT_THAT(WallAt(2), IsColor(kShadowed));

@@ -43,14 +43,18 @@ TEST_F(WaterTest, TheSeaCoversItsSquareOnceAndFollowsInWholeCells) {
     EXPECT_TRUE(visual()->GetComponent<MeshRenderer>()->SharedMaterial() == sea->material);
 }
 
-TEST_F(WaterTest, ASubdividedPlaneFollowsItsScaleWithinItsBudget) {
+TEST_F(WaterTest, ASubdividedPlaneFollowsItsScaleAndScalesItsCellsDownToItsBudget) {
     const auto filter = Spawn<MeshFilter>("Lake");
     filter->object().AddComponent<SubdivPlane>();
-    for (const auto& [scale, vertices] :
-         {std::pair{Vec3(-100, 1, 50), 101 * 51}, {Vec3(1000, 1, 1000), 254 * 255}, {kZero, 4}}) {
+    // Over the budget, both counts drop to the square root of the budget, shared by the aspect: 254 x 254 cells.
+    for (const auto& [scale, vertices] : {std::pair{Vec3(-100, 1, 50), 101 * 51},
+                                          {Vec3(1000, 1, 1000), 255 * 255},
+                                          {Vec3(2000, 1, 500), 509 * 128},
+                                          {kZero, 4}}) {
         filter->transform().SetLocalScale(scale);
         Step();
         EXPECT_EQ(filter->sharedMesh->VertexCount(), vertices);
+        EXPECT_EQ(filter->sharedMesh->Data().indexFormat, IndexFormat::UInt32);
         EXPECT_NEAR(AreaOf(filter->sharedMesh->Data()), 1, 1e-3);
     }
 }

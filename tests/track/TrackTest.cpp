@@ -25,7 +25,10 @@ TEST_F(TrackTest, SamplerStopsAtOpenEndsAndWrapsOnALoop) {
     sampler.Bake(*open);
     EXPECT_EQ(sampler.SampleCount(), 102);
     EXPECT_EQ(sampler.GetSampleAtDistance(-5).position, kZero);
-    EXPECT_NEAR(sampler.GetSampleAtDistance(99).position.z, 10.05f, 0.03f);
+    for (const float distance : {9.95f, 10.02f, 10.05f}) {
+        EXPECT_NEAR(sampler.GetSampleAtDistance(distance).position.z, distance, 1e-4f) << distance;
+    }
+    EXPECT_NEAR(sampler.GetSampleAtDistance(99).position.z, 10.05f, 1e-4f);
 
     const auto loop = AddTrack(Dorvan::BezierPath(std::vector<Vec3>{{0, 0, 0}, {30, 5, 20}, {-10, 9, 40}}, true));
     const float length = loop->GroundLength();

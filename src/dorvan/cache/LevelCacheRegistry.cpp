@@ -6,7 +6,6 @@
 #include "engine/core/Hooks.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Application.h"
-#include "engine/scene/SceneManager.h"
 
 namespace vantrel::Dorvan::LevelCacheRegistry {
 namespace {
@@ -29,16 +28,7 @@ void EvictExcept(const std::string& keepScene) {
     }
 }
 
-// A level built in place of another lets the other's entries go before it takes memory; a retry keeps its own.
-void RetainOnlyReplacing(const std::string& sceneName) {
-    RetainOnly(sceneName);
-}
-
-const StartupHook install([] {
-    InstallLowMemoryHandler();
-    if (!SceneManager::OnReplacing().Contains(&RetainOnlyReplacing))
-        SceneManager::OnReplacing().Add(&RetainOnlyReplacing);
-});
+const StartupHook install(&InstallLowMemoryHandler);
 const ShutdownHook reset([] {
     EvictAll();
     caches.clear();

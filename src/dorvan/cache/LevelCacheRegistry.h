@@ -1,6 +1,5 @@
-/// Tells every level cache which level's entries to keep: when a scene is about to be built in place of another, when a
-/// level starts to build, and when the system is short of memory. When the engine stops, all caches are emptied and the
-/// registrations are forgotten.
+/// Tells every level cache which level's entries to keep: when a level starts to build, and when the system is short
+/// of memory. When the engine stops, all caches are emptied and the registrations are forgotten.
 #pragma once
 
 #include <functional>

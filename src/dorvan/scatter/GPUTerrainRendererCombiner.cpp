@@ -139,11 +139,14 @@ RendererCombinerEntry GPUTerrainRendererCombiner::Build(const Groups& groups) co
     RendererCombinerEntry merged{.preserveSourceMaterials = preserveSourceMaterials};
     MeshData mesh;
     if (preserveSourceMaterials) {
+        size_t wholeVertices = 0;
         for (const auto& [material, combines] : groups) {
             mesh.AppendSubMesh(Mesh::Combine(combines), 0, Mat4(1), merged.materials.size());
             merged.materials.push_back(material);
+            wholeVertices += WholeVertexCount(combines);
         }
-        mesh.indexFormat = IndexFormatFor(mesh.positions.size());
+        // As wide as the sources' whole meshes need, like a single material's before it is compacted.
+        mesh.indexFormat = IndexFormatFor(wholeVertices);
     } else {
         mesh = BuildSingleMaterialMesh(groups.front().combines);
     }

@@ -90,11 +90,6 @@ void SceneManager::Load(std::string name, const Builder& build) {
     Activate(Build(std::move(name), -1, build));
 }
 
-Event<const std::string&>& SceneManager::OnReplacing() {
-    static Event<const std::string&> replacing;
-    return replacing;
-}
-
 Event<>& SceneManager::OnVacated() {
     static Event<> vacated;
     return vacated;
@@ -165,7 +160,6 @@ void SceneManager::AdvanceLoads() {
         const ListedScene& listed = Listed(next.buildIndex);
         if (replacesAtOnce) {
             Unload(*scenes.active);
-            OnReplacing().Raise(listed.name);
             ObjectTable::Collect();
             OnVacated().Raise();
             Process::ReturnFreeMemory();

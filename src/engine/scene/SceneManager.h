@@ -50,10 +50,6 @@ public:
     /// Loads a scene that is not in the list, at once.
     static void Load(std::string name, const Builder& build);
 
-    /// Raised with the name of a scene that is about to be built in place of the one just destroyed, so that what
-    /// neither needs can go before the new one takes memory. A load that builds beside the active scene does not raise
-    /// it.
-    static Event<const std::string&>& OnReplacing();
     /// Raised once the objects of a scene that is being replaced at once are destroyed, before the next one is built.
     static Event<>& OnVacated();
 

@@ -97,7 +97,6 @@ void ShadowGlobals::Push(const Values& values) const {
 
 void ShadowGlobals::PushIdle() const {
     for (const PropertyId id : {strength, fadeEnd, fadeInvRange}) ShaderGlobals().SetFloat(id, 0);
-    ShaderGlobals().SetVector(lightDir, kDown);
     ShadowReach::Clear(map);
 }
 

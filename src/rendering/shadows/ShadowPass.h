@@ -72,7 +72,8 @@ public:
     ShadowGlobals(const std::string& prefix, const std::string& suffix, ShadowLookups readBy);
 
     void Push(const Values& values) const;
-    /// Leaves the receivers unshadowed by this map.
+    /// Leaves the receivers unshadowed by this map. The fade direction stays: the dynamic map shares it with the
+    /// primary static slot, and an idle map must not turn the other's fade.
     void PushIdle() const;
 
     const PropertyId map, matrix, bias, strength, fadeEnd, fadeInvRange, lightDir;

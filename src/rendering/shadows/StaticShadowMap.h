@@ -54,9 +54,6 @@ public:
     static void EnsureSafeDefaults();
     static void PushSafeDefaults(StaticShadowSlot slot);
 
-    /// After the dynamic map, so that the fade direction which both write stays the sun's while that one is idle.
-    int ExecutionOrder() const override { return 101; }
-
 private:
     /// A bake under way. It lives in the map, not in a routine, so that whoever asks next can finish it.
     struct PendingBake {

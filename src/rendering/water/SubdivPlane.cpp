@@ -19,14 +19,7 @@ Vec2i SubdivPlane::CellCounts() const {
 
     const float aspect = static_cast<float>(cells.x) / static_cast<float>(cells.y);
     const int alongZ = FloorToInt(std::sqrt(static_cast<float>(maxVerticesLimit)) / std::sqrt(aspect));
-    Vec2i fitted = glm::max(Vec2i(FloorToInt(aspect * static_cast<float>(alongZ)), alongZ), 1);
-    // Cells that fill the budget leave no room for the last row and column of vertices: take cells away from the
-    // longer side until they fit.
-    while ((int64_t{fitted.x} + 1) * (int64_t{fitted.y} + 1) > maxVerticesLimit && fitted != Vec2i(1)) {
-        int& longer = fitted.x >= fitted.y ? fitted.x : fitted.y;
-        longer = std::max(longer - 1, 1);
-    }
-    return fitted;
+    return glm::max(Vec2i(FloorToInt(aspect * static_cast<float>(alongZ)), alongZ), 1);
 }
 
 void SubdivPlane::GeneratePlane() {

@@ -115,18 +115,18 @@ TEST_F(LevelCacheTest, LowMemoryKeepsOnlyTheLevelBuiltLast) {
     EXPECT_FALSE(other);
 }
 
-TEST_F(LevelCacheTest, ALevelBuiltInPlaceOfAnotherFindsTheOthersEntriesGoneAndItsOwnKept) {
+TEST_F(LevelCacheTest, AnotherLevelsEntriesLastUntilALevelStartsAndItsOwnAreKept) {
     const Handle<Object> other = StoreNew("A::x");
     const Handle<Object> own = StoreNew("B::x");
-    bool otherAtBuild = true;
-    bool ownAtBuild = false;
-    SceneManager::LoadAsync(SceneManager::Register("B", [&] {
-        otherAtBuild = bool(other);
-        ownAtBuild = bool(own);
-    }));
+    bool otherAtBuild = false;
+    SceneManager::LoadAsync(SceneManager::Register("B", [&] { otherAtBuild = bool(other); }));
     Step();
-    EXPECT_FALSE(otherAtBuild);
-    EXPECT_TRUE(ownAtBuild);
+    EXPECT_TRUE(otherAtBuild);
+    EXPECT_TRUE(other);
+
+    LevelCacheRegistry::RetainOnly("B");
+    Step();
+    EXPECT_FALSE(other);
     EXPECT_TRUE(own);
 }
 

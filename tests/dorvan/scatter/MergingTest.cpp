@@ -228,10 +228,19 @@ TEST_F(MergingTest, TheCombinerDoesNotAdoptMaterialsThatDiedWithTheirScene) {
 }
 
 TEST_F(MergingTest, TheCombinerCompactsTo16BitsWhenTheUsedVerticesFitAndBakesADefaultColour) {
-    for (const auto& [triangles, format] : {std::pair(21845, IndexFormat::UInt16), {21846, IndexFormat::UInt32}}) {
-        Build([&, count = static_cast<size_t>(triangles)] {
+    struct Case {
+        bool preserveSourceMaterials;
+        int triangles;
+        IndexFormat format;
+    };
+    // Keeping the materials compacts nothing: the sources' whole meshes count.
+    for (const auto& [preserve, triangles, format] : {Case{false, 21845, IndexFormat::UInt16},
+                                                      {false, 21846, IndexFormat::UInt32},
+                                                      {true, 100, IndexFormat::UInt32}}) {
+        Build([&, preserve = preserve, count = static_cast<size_t>(triangles)] {
             AddCombiner();
             combiner->useRuntimeCache = false;
+            combiner->preserveSourceMaterials = preserve;
             combiner->vertexColorTexture = TwoTexels();
             combiner->defaultVertexColor = kRightTexel;
             MeshData data = Marker(30000);

@@ -75,33 +75,41 @@ TEST_F(TerrainTest, AReloadAdoptsEverythingAndAnotherLevelFreesIt) {
 }
 
 TEST_F(TerrainTest, MissingPiecesAndEmptyBoxesStillGiveAReadyTerrain) {
-    const std::map<std::string, std::function<void()>> faults{
-        {"no height pass", [&] { rig.generator->heightPass = nullptr; }},
-        {"no detail pass", [&] { rig.generator->detailPass = nullptr; }},
-        {"no mesh system", [&] { rig.generator->meshPasses = {nullptr}; }},
-        {"no stamps", [&] { rig.heightPass->stamps.clear(); }},
-        {"no stamp mesh", [&] { rig.heightPass->stamps[0]->GetComponent<MeshFilter>()->sharedMesh = nullptr; }},
-        {"no height kernels", [&] { rig.heightPass->computeShader = nullptr; }},
-        {"no bake kernels", [&] { rig.meshSystem->bakerShader = nullptr; }},
-        {"no quad", [&] { rig.detailPass->quadMesh = nullptr; }},
-        {"no layer material", [&] { rig.detailPass->stampMaterial = nullptr; }},
-        {"no box", [&] { rig.generator->boundsSize = kZero; }},
-        {"flat box", [&] { rig.generator->boundsSize.y = 0; }},
-        {"one texel", [&] { rig.heightPass->hardTextureLimit = 1; }},
-        {"no collider cells", [&] { rig.meshSystem->colliderLOD = 100; }},
+    struct Fault {
+        std::function<void()> make;
+        float height;  ///< at (10, 50)
+    };
+    const float slope = Incline(10, 50);
+    const float floor = kBox.Min().y;  // of a terrain that nothing raises
+    const float none = GPUTerrainSurfaceQuery::kNoHeight;
+    const std::map<std::string, Fault> faults{
+        {"no height pass", {[&] { rig.generator->heightPass = nullptr; }, none}},
+        {"no detail pass", {[&] { rig.generator->detailPass = nullptr; }, none}},
+        {"no mesh system", {[&] { rig.generator->meshPasses = {nullptr}; }, slope}},
+        {"no stamps", {[&] { rig.heightPass->stamps.clear(); }, floor}},
+        {"no stamp mesh",
+         {[&] { rig.heightPass->stamps[0]->GetComponent<MeshFilter>()->sharedMesh = nullptr; }, floor}},
+        {"no height kernels", {[&] { rig.heightPass->computeShader = nullptr; }, slope}},
+        {"no bake kernels", {[&] { rig.meshSystem->bakerShader = nullptr; }, slope}},
+        {"no quad", {[&] { rig.detailPass->quadMesh = nullptr; }, slope}},
+        {"no layer material", {[&] { rig.detailPass->stampMaterial = nullptr; }, slope}},
+        {"no box", {[&] { rig.generator->boundsSize = kZero; }, none}},
+        {"flat box", {[&] { rig.generator->boundsSize.y = 0; }, kBox.center.y}},
+        {"one texel", {[&] { rig.heightPass->hardTextureLimit = 1; }, slope}},
+        {"no collider cells", {[&] { rig.meshSystem->colliderLOD = 100; }, slope}},
     };
     for (const auto& [name, fault] : faults) {
         SCOPED_TRACE(name);
-        const auto author = [&, &fault = fault] {
+        const auto author = [&, &make = fault.make] {
             rig.heightPass->blurIterations = 8;
             AddStamp(Incline);
             AddDisc(rig.detailPass->redChannel, {0, 50}, 6);
-            fault();
+            make();
         };
         Build(author, name);
         Step();
         EXPECT_TRUE(rig.generator->IsReady());
-        EXPECT_TRUE(std::isfinite(HeightAt(10, 50)));
+        EXPECT_NEAR(HeightAt(10, 50), fault.height, 0.01f);
         if (!GroundMesh()) continue;
         EXPECT_TRUE(std::ranges::all_of(GroundMesh()->Data().positions, IsFinite));
         EXPECT_TRUE(std::ranges::all_of(GroundMesh()->Data().normals, IsFinite));
