@@ -20,6 +20,8 @@ using Json = nlohmann::json;
 
 std::optional<Json> values;
 bool changed = false;  ///< since the values were last handed to the writer
+/// The file is there but could not be read, or kept aside: it may hold flags drawn long ago, so it is not written over.
+bool fileLeftAlone = false;
 
 /// Far more than eleven flags and a counter take.
 constexpr uintmax_t kMaxFileBytes = 1 << 20;
@@ -33,6 +35,7 @@ const ShutdownHook closePreferences([] {
     if (values && !Files::WaitForWrite(File())) changed = true;
     Preferences::Save();
     values.reset();
+    fileLeftAlone = false;
 });
 
 Json ReadFile() {
@@ -43,8 +46,10 @@ Json ReadFile() {
         Log::Warning("[Preferences] The file is not a flat JSON object; kept as {}.",
                      Files::SetAsideAsCorrupt(File()).string());
     } catch (const std::system_error& error) {
-        if (error.code() != std::errc::no_such_file_or_directory)
-            Log::Warning("[Preferences] Starting empty: {}.", error.what());
+        if (error.code() != std::errc::no_such_file_or_directory) {
+            Log::Warning("[Preferences] Starting empty, and leaving the file as it is: {}.", error.what());
+            fileLeftAlone = true;
+        }
     }
     return Json::object();
 }
@@ -87,7 +92,7 @@ void Preferences::SetInt(const std::string& key, int value) {
 }
 
 void Preferences::Save() {
-    if (std::exchange(changed, false))
+    if (std::exchange(changed, false) && !fileLeftAlone)
         Files::WriteAtomically(File(), Values().dump(2) + '\n', Files::Sync::InTheBackground);
 }
 
