@@ -81,6 +81,16 @@ TEST_F(RopeVisualTest, OddSettingsStillGiveASoundTube) {
     }
 }
 
+// Nodes a twentieth of a millimetre apart still give the band its direction.
+TEST_F(RopeVisualTest, TheRingsOfEvenAVeryShortPouchLieAcrossTheBand) {
+    AddRope([](RopeVisual& band) { band.midSpanLength = 1e-4f; });
+    Run(1);
+    for (size_t side = 0; side < 12; ++side) {
+        const Vec3 vertex = rope->transform().TransformPoint(Tube().positions.at(16 * 12 + side));
+        EXPECT_NEAR(vertex.x, Node(16).x, 1e-5f) << side;
+    }
+}
+
 TEST_F(RopeVisualTest, OnlyItsVerticesGoToTheGpuAgainAndItsBoundsStayFixed) {
     AddRope();
     Graphics::SetDrawingEnabled(true);
