@@ -275,13 +275,14 @@ std::vector<fs::path> Unwritten() {
 void RemoveStaleTemporaries(const fs::path& folder) {
     // This process's own may still be being written; it removes them itself.
     const std::string self = std::to_string(getpid());
-    std::error_code unreadable;  // then nothing is removed
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, unreadable)) {
-        const std::string name = entry.path().filename().string();
+    // What cannot be listed or removed now goes at another start.
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
         const std::optional<std::string_view> writer = TemporaryWriter(name);
-        std::error_code ignored;  // a file that cannot go now goes at another start
-        if (writer && *writer != self && entry.symlink_status(ignored).type() == fs::file_type::regular)
-            fs::remove(entry.path(), ignored);
+        std::error_code ignored;
+        if (writer && *writer != self && entry->symlink_status(ignored).type() == fs::file_type::regular)
+            fs::remove(entry->path(), ignored);
     }
 }
 
