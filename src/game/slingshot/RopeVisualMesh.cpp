@@ -93,7 +93,8 @@ void RopeVisual::MapTube(MeshData& data) const {
     float along = 0;
     for (size_t node = 0; node < pos.size(); ++node) {
         for (size_t side = 0; side < ring.size(); ++side) {
-            const Vec2 place(static_cast<float>(side) / static_cast<float>(ring.size()), InverseLerp(0, total, along));
+            const Vec2 place(static_cast<float>(side) / static_cast<float>(ring.size()),
+                             total > 1e-6f ? along / total : 0);
             data.uv[0][node * ring.size() + side] = uvOffset + tiling * place;
         }
         if (node < rest.size()) along += rest[node];
