@@ -40,7 +40,7 @@ const ShutdownHook closePreferences([] {
 
 Json ReadFile() {
     try {
-        const Json parsed = Json::parse(Files::Read(File(), kMaxFileBytes), nullptr, false);
+        Json parsed = Json::parse(Files::Read(File(), kMaxFileBytes), nullptr, false);
         if (parsed.is_object() && std::all_of(parsed.begin(), parsed.end(), std::mem_fn(&Json::is_primitive)))
             return parsed;
         Log::Warning("[Preferences] The file is not a flat JSON object; kept as {}.",

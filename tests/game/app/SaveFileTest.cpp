@@ -45,6 +45,13 @@ protected:
         return Files::Read(file);
     }
 
+    std::vector<std::string> FileNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path()))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+
     std::filesystem::path file = dataFolder.Path() / "playerData.json";
 };
 
@@ -209,10 +216,7 @@ TEST_F(SaveFileTest, SurvivesBeingKilledAtAnyMomentOfASave) {
             const int64_t expected = killed == Step::SyncFolder || !killed ? 20 : 10;
             EXPECT_EQ(LoadAfterRestart().coinCount, expected) << static_cast<int>(killed.value_or(Step::Create));
             // The next copy to hold the folder removes the temporary file that the killed one left.
-            std::vector<std::string> names;
-            for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path()))
-                names.push_back(entry.path().filename().string());
-            EXPECT_THAT(names, Each(Not(EndsWith(".tmp"))));
+            EXPECT_THAT(FileNames(), Each(Not(EndsWith(".tmp"))));
             EXPECT_TRUE(Save());
         }
     }

@@ -85,9 +85,11 @@ TEST_F(RopeVisualTest, OddSettingsStillGiveASoundTube) {
 TEST_F(RopeVisualTest, TheRingsOfEvenAVeryShortPouchLieAcrossTheBand) {
     AddRope([](RopeVisual& band) { band.midSpanLength = 1e-4f; });
     Run(1);
-    for (size_t side = 0; side < 12; ++side) {
-        const Vec3 vertex = rope->transform().TransformPoint(Tube().positions.at(16 * 12 + side));
-        EXPECT_NEAR(vertex.x, Node(16).x, 1e-5f) << side;
+    constexpr size_t kMiddle = 16;
+    constexpr size_t kSides = 12;
+    for (size_t side = 0; side < kSides; ++side) {
+        const Vec3 vertex = rope->transform().TransformPoint(Tube().positions.at(kMiddle * kSides + side));
+        EXPECT_NEAR(vertex.x, Node(kMiddle).x, 1e-5f) << side;
     }
 }
 
