@@ -199,6 +199,13 @@ public:
         return failed;
     }
 
+    void MarkFailed(const fs::path& file, std::string_view why) {
+        const std::scoped_lock lock(mutex);
+        files[file].failed = true;
+        failures.push_back(file.string() + " was not saved: " + std::string(why));
+        idle.notify_all();
+    }
+
     std::vector<std::string> TakeFailures() {
         const std::scoped_lock lock(mutex);
         return std::exchange(failures, {});
@@ -266,6 +273,10 @@ bool WaitForWrite(const fs::path& file) {
 
 std::vector<std::string> TakeWriteFailures() {
     return BackgroundWriter::Instance().TakeFailures();
+}
+
+void ReportUnwritten(const fs::path& file, std::string_view why) {
+    BackgroundWriter::Instance().MarkFailed(file, why);
 }
 
 std::vector<fs::path> Unwritten() {

@@ -36,6 +36,9 @@ bool WaitForWrite(const std::filesystem::path& file);
 /// The failures of the background writes that have ended since the last call, each naming the file and the cause.
 std::vector<std::string> TakeWriteFailures();
 
+/// Counts the newest content for `file` as a background write that failed because of `why`, until a later one succeeds.
+void ReportUnwritten(const std::filesystem::path& file, std::string_view why);
+
 /// Waits for every background write, and returns the files whose newest content could not be written.
 std::vector<std::filesystem::path> Unwritten();
 

@@ -92,8 +92,9 @@ void Preferences::SetInt(const std::string& key, int value) {
 }
 
 void Preferences::Save() {
-    if (std::exchange(changed, false) && !fileLeftAlone)
-        Files::WriteAtomically(File(), Values().dump(2) + '\n', Files::Sync::InTheBackground);
+    if (!std::exchange(changed, false)) return;
+    if (fileLeftAlone) return Files::ReportUnwritten(File(), "it could not be read at the start, and is left as it is");
+    Files::WriteAtomically(File(), Values().dump(2) + '\n', Files::Sync::InTheBackground);
 }
 
 }  // namespace vantrel

@@ -13,6 +13,9 @@
 namespace vantrel {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::HasSubstr;
@@ -136,9 +139,11 @@ TEST_F(PlatformTest, PreferencesThatCannotBeReadAreUsedEmptyAndNotWrittenOver) {
         Preferences::SetInt("launchNum", 1);
         Step();
         EXPECT_EQ(Preferences::GetInt("launchNum"), 1);
+        EXPECT_FALSE(Files::WaitForWrite(preferencesFile)) << "the change is not saved, and says so";
         Restart();
         EXPECT_EQ(there(), before);
-        EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr(preferencesFile.string())));
+        EXPECT_THAT(TakeProblems(), AllOf(Contains(HasSubstr(preferencesFile.string() + " was not saved")),
+                                          Each(HasSubstr(preferencesFile.string()))));
     }
     fs::remove(preferencesFile);
 }
