@@ -7,6 +7,7 @@
 #include "engine/gfx/GraphicsSystem.h"
 #include "engine/math/Random.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/FrameLimiter.h"
 #include "engine/platform/PlatformSystem.h"
@@ -30,6 +31,8 @@ PlatformSystem& AddPlatform(FrameLoop& loop, const EngineOptions& options) {
 
 Engine::Engine(const EngineOptions& options)
     : dataFolder(UseDataFolder(options.dataFolder)), loop(options.playing), platform(AddPlatform(loop, options)) {
+    // With the folder held, no other copy is writing there: what copies killed mid-write left can go.
+    Files::RemoveStaleTemporaries(Folders::PersistentData());
     Random::Stream() = RandomStream(options.seed);
     loop.AddSystem<PhysicsWorld>();
     const bool lacksSpeakers = options.headless && options.audio == AudioOutput::Speakers;

@@ -109,7 +109,7 @@ TEST_F(ProgramsTest, AQuitWithAFailedSaveFailsAndSaysWhatWasNotSaved) {
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Wait(), 1);
     const std::string file = (saves / "preferences.json").string();
-    EXPECT_THAT(game.Output(), HasSubstr("error: [Files] " + file + " was not saved: cannot replace"));
+    EXPECT_THAT(game.Output(), HasSubstr("error: [Files] " + file + " was not saved: it could not be read"));
     EXPECT_THAT(game.Output(), HasSubstr("vantrel: quit without saving " + file + ";"));
     EXPECT_TRUE(std::filesystem::exists(saves / "playerData.json"));
 }

@@ -1,5 +1,6 @@
 #include "engine/platform/Files.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -95,6 +96,23 @@ private:
     int descriptor;
 };
 
+/// The process whose replacement gives its temporary file `name` (see TemporaryFile), as decimal text, or none when
+/// `name` is no such name.
+std::optional<std::string_view> TemporaryWriter(std::string_view name) {
+    constexpr std::string_view kSuffix = ".tmp";
+    if (!name.ends_with(kSuffix)) return std::nullopt;
+    name.remove_suffix(kSuffix.size());
+    const size_t dash = name.rfind('-');
+    const size_t dot = dash == std::string_view::npos ? dash : name.rfind('.', dash);
+    if (dot == std::string_view::npos || dot == 0) return std::nullopt;
+    const auto isNumber = [](std::string_view text) {
+        return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const std::string_view writer = name.substr(dot + 1, dash - dot - 1);
+    if (!isNumber(writer) || !isNumber(name.substr(dash + 1))) return std::nullopt;
+    return writer;
+}
+
 /// A new file beside another, under a name that no other write takes, created where nothing is: an existing file or
 /// link in its place is never followed. Removed unless it is renamed.
 class TemporaryFile : public OpenFile {
@@ -181,6 +199,13 @@ public:
         return failed;
     }
 
+    void MarkFailed(const fs::path& file, std::string_view why) {
+        const std::scoped_lock lock(mutex);
+        files[file].failed = true;
+        failures.push_back(file.string() + " was not saved: " + std::string(why));
+        idle.notify_all();
+    }
+
     std::vector<std::string> TakeFailures() {
         const std::scoped_lock lock(mutex);
         return std::exchange(failures, {});
@@ -250,8 +275,26 @@ std::vector<std::string> TakeWriteFailures() {
     return BackgroundWriter::Instance().TakeFailures();
 }
 
+void ReportUnwritten(const fs::path& file, std::string_view why) {
+    BackgroundWriter::Instance().MarkFailed(file, why);
+}
+
 std::vector<fs::path> Unwritten() {
     return BackgroundWriter::Instance().WaitForAll();
+}
+
+void RemoveStaleTemporaries(const fs::path& folder) {
+    // This process's own may still be being written; it removes them itself.
+    const std::string self = std::to_string(getpid());
+    // What cannot be listed or removed now goes at another start.
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        const std::optional<std::string_view> writer = TemporaryWriter(name);
+        std::error_code ignored;
+        if (writer && *writer != self && entry->symlink_status(ignored).type() == fs::file_type::regular)
+            fs::remove(entry->path(), ignored);
+    }
 }
 
 fs::path SetAsideAsCorrupt(const fs::path& file) {

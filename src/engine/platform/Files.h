@@ -36,8 +36,15 @@ bool WaitForWrite(const std::filesystem::path& file);
 /// The failures of the background writes that have ended since the last call, each naming the file and the cause.
 std::vector<std::string> TakeWriteFailures();
 
+/// Counts the newest content for `file` as a background write that failed because of `why`, until a later one succeeds.
+void ReportUnwritten(const std::filesystem::path& file, std::string_view why);
+
 /// Waits for every background write, and returns the files whose newest content could not be written.
 std::vector<std::filesystem::path> Unwritten();
+
+/// Removes the temporary files that the replacements of other processes left in `folder` when they were killed before
+/// their rename. Only for a folder that no other process can be writing to, such as one whose lock is held.
+void RemoveStaleTemporaries(const std::filesystem::path& folder);
 
 /// Moves a damaged file out of the way, to the first free one of its own name plus ".corrupt", ".corrupt.2" to
 /// ".corrupt.5", and returns that path. None is ever replaced: when all are taken, this throws and `file` stays.

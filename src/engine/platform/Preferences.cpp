@@ -20,6 +20,8 @@ using Json = nlohmann::json;
 
 std::optional<Json> values;
 bool changed = false;  ///< since the values were last handed to the writer
+/// The file is there but could not be read, or kept aside: it may hold flags drawn long ago, so it is not written over.
+bool fileLeftAlone = false;
 
 /// Far more than eleven flags and a counter take.
 constexpr uintmax_t kMaxFileBytes = 1 << 20;
@@ -33,18 +35,21 @@ const ShutdownHook closePreferences([] {
     if (values && !Files::WaitForWrite(File())) changed = true;
     Preferences::Save();
     values.reset();
+    fileLeftAlone = false;
 });
 
 Json ReadFile() {
     try {
-        const Json parsed = Json::parse(Files::Read(File(), kMaxFileBytes), nullptr, false);
+        Json parsed = Json::parse(Files::Read(File(), kMaxFileBytes), nullptr, false);
         if (parsed.is_object() && std::all_of(parsed.begin(), parsed.end(), std::mem_fn(&Json::is_primitive)))
             return parsed;
         Log::Warning("[Preferences] The file is not a flat JSON object; kept as {}.",
                      Files::SetAsideAsCorrupt(File()).string());
     } catch (const std::system_error& error) {
-        if (error.code() != std::errc::no_such_file_or_directory)
-            Log::Warning("[Preferences] Starting empty: {}.", error.what());
+        if (error.code() != std::errc::no_such_file_or_directory) {
+            Log::Warning("[Preferences] Starting empty, and leaving the file as it is: {}.", error.what());
+            fileLeftAlone = true;
+        }
     }
     return Json::object();
 }
@@ -87,8 +92,9 @@ void Preferences::SetInt(const std::string& key, int value) {
 }
 
 void Preferences::Save() {
-    if (std::exchange(changed, false))
-        Files::WriteAtomically(File(), Values().dump(2) + '\n', Files::Sync::InTheBackground);
+    if (!std::exchange(changed, false)) return;
+    if (fileLeftAlone) return Files::ReportUnwritten(File(), "it could not be read at the start, and is left as it is");
+    Files::WriteAtomically(File(), Values().dump(2) + '\n', Files::Sync::InTheBackground);
 }
 
 }  // namespace vantrel

@@ -18,7 +18,9 @@ public:
     static void SetInt(const std::string& key, int value);
 
     /// Hands the values to the background writer if they changed since the last call. A failure is logged, and leaves
-    /// the old file whole; the next change, or the shutdown, tries again.
+    /// the old file whole; the next change, or the shutdown, tries again. A file that is there but could not be read
+    /// is never written over: the values then last only as long as the process, and each change counts as a failed
+    /// write.
     static void Save();
 };
 

@@ -75,7 +75,8 @@ void RopeVisual::ShapeTube(MeshData& data) const {
     size_t vertex = 0;
     for (int node = 0; node <= SegmentCount(); ++node) {
         const Vec3 chord = pos[std::min(node + 1, SegmentCount())] - pos[std::max(node - 1, 0)];
-        const Vec3 tangent = LengthSquared(chord) < 1e-8f ? kForward : Normalized(chord);
+        const Vec3 direction = Normalized(chord);
+        const Vec3 tangent = direction == kZero ? kForward : direction;
         const Vec3 side = Normalized(cross(std::abs(tangent.y) < 0.999f ? kUp : kRight, tangent));
         const Vec3 top = cross(tangent, side);
         for (const Vec2& around : ring) {
@@ -92,7 +93,8 @@ void RopeVisual::MapTube(MeshData& data) const {
     float along = 0;
     for (size_t node = 0; node < pos.size(); ++node) {
         for (size_t side = 0; side < ring.size(); ++side) {
-            const Vec2 place(static_cast<float>(side) / static_cast<float>(ring.size()), InverseLerp(0, total, along));
+            const Vec2 place(static_cast<float>(side) / static_cast<float>(ring.size()),
+                             total > 1e-6f ? along / total : 0);
             data.uv[0][node * ring.size() + side] = uvOffset + tiling * place;
         }
         if (node < rest.size()) along += rest[node];

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/platform/Files.h"
 #include "engine/platform/FolderLock.h"
@@ -209,6 +210,30 @@ TEST_F(FilesTest, AReplacementSyncedInTheBackgroundIsThereOnceWaitedForAndLeaves
     EXPECT_THAT(Files::Unwritten(), Not(Contains(file)));
     EXPECT_EQ(openDescriptors(), before);
     EXPECT_THAT(FolderContents(), ElementsAre(file));
+}
+
+TEST_F(FilesTest, OnlyTheTemporariesOfOtherWritersAreRemovedAsStale) {
+    const std::string self = std::to_string(getpid());
+    const std::string other = std::to_string(getpid() + 1);
+    Files::WriteAtomically(folder.Path() / "outside", "keep");
+    const std::pair<std::string, bool> names[] = {
+        {"file." + other + "-0.tmp", true},
+        {"file." + other + "-12.tmp", true},
+        {"file." + self + "-0.tmp", false},
+        {"file.tmp", false},
+        {"file.1x-0.tmp", false},
+        {"file.1-0.tmp.old", false},
+        {"file." + other + "-0.corrupt", false},
+    };
+    for (const auto& [name, stale] : names) Files::WriteAtomically(folder.Path() / name, name);
+    fs::create_symlink(folder.Path() / "outside", folder.Path() / ("link." + other + "-1.tmp"));
+    fs::create_directory(folder.Path() / ("folder." + other + "-2.tmp"));
+
+    Files::RemoveStaleTemporaries(folder.Path());
+    for (const auto& [name, stale] : names) EXPECT_NE(fs::exists(folder.Path() / name), stale) << name;
+    EXPECT_TRUE(fs::is_symlink(folder.Path() / ("link." + other + "-1.tmp")));
+    EXPECT_TRUE(fs::is_directory(folder.Path() / ("folder." + other + "-2.tmp")));
+    EXPECT_EQ(Files::Read(folder.Path() / "outside"), "keep");
 }
 
 TEST_F(FilesTest, AFolderIsHeldByOneLockAtATime) {

@@ -13,6 +13,9 @@
 namespace vantrel {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::HasSubstr;
@@ -114,6 +117,35 @@ TEST_F(PlatformTest, PreferencesOutliveARestartAndAFailedWrite) {
 
     Restart();
     EXPECT_EQ(Preferences::GetInt("launches"), 4);
+}
+
+// Such a file may hold the experiments drawn at the first start: they must not be drawn again for good.
+TEST_F(PlatformTest, PreferencesThatCannotBeReadAreUsedEmptyAndNotWrittenOver) {
+    namespace fs = std::filesystem;
+    const std::function<void()> spoilers[] = {
+        [&] { mkfifo(preferencesFile.c_str(), 0600); },
+        [&] { Files::WriteAtomically(preferencesFile, R"({"launchNum": 7})" + std::string(2 << 20, ' ')); },
+    };
+    for (const auto& spoil : spoilers) {
+        Restart();
+        fs::remove(preferencesFile);
+        spoil();
+        const auto there = [&] {
+            const bool regular = fs::is_regular_file(preferencesFile);
+            return std::pair(fs::status(preferencesFile).type(), regular ? fs::file_size(preferencesFile) : 0);
+        };
+        const auto before = there();
+        EXPECT_FALSE(Preferences::HasKey("launchNum"));
+        Preferences::SetInt("launchNum", 1);
+        Step();
+        EXPECT_EQ(Preferences::GetInt("launchNum"), 1);
+        EXPECT_FALSE(Files::WaitForWrite(preferencesFile)) << "the change is not saved, and says so";
+        Restart();
+        EXPECT_EQ(there(), before);
+        EXPECT_THAT(TakeProblems(), AllOf(Contains(HasSubstr(preferencesFile.string() + " was not saved")),
+                                          Each(HasSubstr(preferencesFile.string()))));
+    }
+    fs::remove(preferencesFile);
 }
 
 TEST_F(PlatformTest, DamagedPreferencesFallBackAndAreKept) {

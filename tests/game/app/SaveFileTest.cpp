@@ -10,8 +10,11 @@
 namespace vantrel {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
+using testing::Not;
 
 class SaveFileTest : public EngineTest {
 protected:
@@ -40,6 +43,13 @@ protected:
     std::string Saved() const {
         Files::WaitForWrite(file);
         return Files::Read(file);
+    }
+
+    std::vector<std::string> FileNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path()))
+            names.push_back(entry.path().filename().string());
+        return names;
     }
 
     std::filesystem::path file = dataFolder.Path() / "playerData.json";
@@ -85,7 +95,7 @@ TEST_F(SaveFileTest, AbsentKeysTakeDefaultsAndUnknownOnesAreDropped) {
     Data().playerData.universeIndex = 5;
     EXPECT_EQ(LoadFrom(R"({"levelIndex": 2, "gems": 9})"), PlayerData{.levelIndex = 2});
     EXPECT_TRUE(Save());
-    EXPECT_THAT(Files::Read(file), testing::Not(HasSubstr("gems")));
+    EXPECT_THAT(Files::Read(file), Not(HasSubstr("gems")));
 }
 
 TEST_F(SaveFileTest, ABadMemberTakesItsDefaultAndTheOthersAreKept) {
@@ -205,6 +215,8 @@ TEST_F(SaveFileTest, SurvivesBeingKilledAtAnyMomentOfASave) {
             ASSERT_TRUE(WIFSIGNALED(status));
             const int64_t expected = killed == Step::SyncFolder || !killed ? 20 : 10;
             EXPECT_EQ(LoadAfterRestart().coinCount, expected) << static_cast<int>(killed.value_or(Step::Create));
+            // The next copy to hold the folder removes the temporary file that the killed one left.
+            EXPECT_THAT(FileNames(), Each(Not(EndsWith(".tmp"))));
             EXPECT_TRUE(Save());
         }
     }

@@ -81,6 +81,18 @@ TEST_F(RopeVisualTest, OddSettingsStillGiveASoundTube) {
     }
 }
 
+// Nodes a twentieth of a millimetre apart still give the band its direction.
+TEST_F(RopeVisualTest, TheRingsOfEvenAVeryShortPouchLieAcrossTheBand) {
+    AddRope([](RopeVisual& band) { band.midSpanLength = 1e-4f; });
+    Run(1);
+    constexpr size_t kMiddle = 16;
+    constexpr size_t kSides = 12;
+    for (size_t side = 0; side < kSides; ++side) {
+        const Vec3 vertex = rope->transform().TransformPoint(Tube().positions.at(kMiddle * kSides + side));
+        EXPECT_NEAR(vertex.x, Node(kMiddle).x, 1e-5f) << side;
+    }
+}
+
 TEST_F(RopeVisualTest, OnlyItsVerticesGoToTheGpuAgainAndItsBoundsStayFixed) {
     AddRope();
     Graphics::SetDrawingEnabled(true);
