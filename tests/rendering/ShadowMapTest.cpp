@@ -239,6 +239,20 @@ TEST_F(ShadowTest, AMapDestroyedInMidBakeReleasesEverything) {
     EXPECT_EQ(caster->shadowCastingMode, ShadowCastingMode::On);
 }
 
+TEST_F(ShadowTest, ADisabledMapLeavesItsSlotUnshadowedAndFadingDownward) {
+    AddCaster<StaticShadowCaster>(0);
+    for (const auto& [slot, suffix] : {std::pair{Slot::Primary, ""}, {Slot::Secondary, "2"}}) {
+        const auto map = AddStaticMap({}, slot);
+        map->Bake();
+        Step();
+        const std::string fadeDirection = std::string("_ShadowFadeLightDir") + suffix;
+        ASSERT_EQ(ShaderGlobals().GetVector(fadeDirection), Vec4(kForward, 0)) << suffix;
+        map->SetEnabled(false);
+        EXPECT_EQ(ShaderGlobals().GetFloat(std::string("_StaticShadowStrength") + suffix), 0) << suffix;
+        EXPECT_EQ(ShaderGlobals().GetVector(fadeDirection), Vec4(kDown, 0)) << suffix;
+    }
+}
+
 TEST_F(ShadowTest, ARendererHeldByTwoMapsGetsItsFirstModeBackInEitherOrder) {
     const auto caster = AddCaster<StaticShadowCaster>(0);
     caster->shadowCastingMode = ShadowCastingMode::TwoSided;

@@ -53,7 +53,10 @@ void StaticShadowMap::EnsureSafeDefaults() {
 }
 
 void StaticShadowMap::PushSafeDefaults(StaticShadowSlot slot) {
-    GlobalsOf(slot).PushIdle();
+    const SlotGlobals& globals = GlobalsOf(slot);
+    globals.PushIdle();
+    // The slot's own fade direction goes back to straight down; the dynamic map sets it again whenever it renders.
+    ShaderGlobals().SetVector(globals.lightDir, kDown);
     PushDebugMode(slot, 0);
 }
 
