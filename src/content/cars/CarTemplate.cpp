@@ -33,6 +33,14 @@ constexpr float kRideHeight = 0.695f;
 /// How far a hub hangs below the top of its suspension at rest, m.
 constexpr float kHubDrop = 0.315f;
 constexpr Vec2i kPortraitSize{360, 220};
+/// Of the point that every reveal frames, above the car's origin, m.
+constexpr float kFocusHeight = 0.25f;
+/// How far a reveal's focus moves from the middle of the car to that of the tier's parts.
+constexpr float kFocusOnParts = 0.7f;
+// A reveal's pose; degrees and m.
+constexpr float kRevealPitch = 24;
+constexpr float kRevealLookPitch = 8;
+constexpr float kRevealDistance = 2.3f;
 
 /// What sets one car's driving apart. Longer levels have cars that roll farther, since much more speed would leave no
 /// time to steer.
@@ -108,9 +116,20 @@ Handle<Mesh> Hull() {
 }
 
 CarUpgradeCameraData Shot(const Handle<Transform>& target, CarDesign::View view) {
-    constexpr std::array kYaws = {-148.0f, -118.0f, -32.0f};
-    return {
-        .targets = {target}, .yRot = kYaws.at(static_cast<size_t>(view)), .xRot = 12, .lookXRot = 8, .distance = 4.5f};
+    constexpr std::array kYaws = {-148.0f, -118.0f, -52.0f};
+    return {.targets = {target},
+            .yRot = kYaws.at(static_cast<size_t>(view)),
+            .xRot = kRevealPitch,
+            .lookXRot = kRevealLookPitch,
+            .distance = kRevealDistance};
+}
+
+/// Where a reveal looks: between the middle of the car and that of the tier's own parts, so that the new parts are
+/// in the middle of the frame and the car around them.
+Handle<Transform> AddFocus(const Handle<SceneObject>& root, const CarDesign::Tier& tier) {
+    const Bounds parts = Bounds::Around(tier.parts.ToMeshData().positions);
+    const Vec3 focus = Lerp(kUp * kFocusHeight, parts.center + kDown * kRideHeight, kFocusOnParts);
+    return &AddChild(root, "Focus", focus)->transform();
 }
 
 Handle<CarWheel> WheelTemplate(float radius, float grip, const WheelStyle& style) {
@@ -195,7 +214,7 @@ void AddTiers(const Handle<SceneObject>& root, Car& car, const CarDesign& design
                                     .enableObjects = car.defaultDisableObjects,
                                     .wheelPrefab = WheelTemplate(design.wheelRadius, handling.grip, tier.wheels),
                                     .colliderMesh = Hull(),
-                                    .cameraData = Shot(focus, tier.view)});
+                                    .cameraData = Shot(index == 0 ? focus : AddFocus(root, tier), tier.view)});
     }
 }
 
@@ -279,7 +298,7 @@ Handle<Car> BuildCar(const CarDesign& design, const Handling& handling) {
     root->AddComponent<DynamicShadowCaster>()->includeChildren = true;
     root->AddComponent<CarInput>()->inputSmoothingTime = 0.07f;
     auto car = root->AddComponent<Car>();
-    const Handle<Transform> focus = &AddChild(root, "Focus", kUp * 0.25f)->transform();
+    const Handle<Transform> focus = &AddChild(root, "Focus", kUp * kFocusHeight)->transform();
     AddBody(root, *car);
     SetHandling(*car, handling);
     AddWheelMarkers(root, *car, design);

@@ -73,7 +73,8 @@ Handle<GameCamera> AddCameraRig(const LevelScene& scene) {
     const auto mount = SceneObject::Create("LensMount", object);
     const auto fit = mount->AddComponent<LensFit>();
     fit->camera = scene.camera;
-    fit->portraitSetback = kLensSetback;
+    fit->rig = rig;
+    fit->setback = kLensSetback;
     mount->transform().SetLocalPosition(kBack * kLensSetback);
     SceneObject& lens = scene.camera->object();
     lens.transform().SetParent(&mount->transform(), false);
