@@ -15,7 +15,7 @@ public:
     Handle<Camera> camera;  ///< below this object; its aspect decides
     Handle<GameCamera> rig;
     float setback = 4;             ///< behind the rig in a portrait window, m
-    float landscapeShare = 0.62f;  ///< of the portrait distance from the subject, in a landscape window
+    float landscapeShare = 0.74f;  ///< of the portrait distance from the subject, in a landscape window
     float portraitAspect = 0.75f;  ///< width over height, up to which the lens keeps its setback
     float landscapeAspect = 16.0f / 9;
 
