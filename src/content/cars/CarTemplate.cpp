@@ -241,6 +241,55 @@ void AddRocket(const Handle<SceneObject>& set, const Vec3& mount, float radius, 
     rocket->explodeOnTriggerLayers = MaskOf(kWaterLayer) | MaskOf(kSnowLayer);
 }
 
+/// The brackets that hold a set's rockets to the body, reaching from the body's surface to each rocket; they stay on
+/// the car when the rockets come off.
+class RocketBrackets {
+public:
+    explicit RocketBrackets(const CarDesign& design) : body(design.tiers.front().parts.ToMeshData().positions) {}
+
+    /// A fin that stands on the body under a rocket that lies along z.
+    void UnderTop(const ModelBuilder& pen, const Vec3& mount, float radius) const {
+        float surface = 0;
+        for (const Vec3& corner : body) {
+            if (corner.y < mount.y && Length(Vec2(corner.x - mount.x, corner.z - mount.z)) < kReach)
+                surface = std::max(surface, corner.y);
+        }
+        const float height = mount.y - radius * 0.5f - surface + kSunk;
+        pen.At({mount.x, surface - kSunk + height / 2, mount.z})
+            .TaperedBox({kThickness, height, radius * 4.5f}, {1, 0.7f}, {}, 0.02f);
+    }
+
+    /// Two arms out of the body's side to a rocket beside it, on the positive x side.
+    void BesideSide(const ModelBuilder& pen, const Vec3& mount, float radius) const {
+        float surface = 0;
+        for (const Vec3& corner : body) {
+            if (corner.x < mount.x && std::abs(corner.y - mount.y) < kReach && std::abs(corner.z - mount.z) < kReach)
+                surface = std::max(surface, corner.x);
+        }
+        const float length = mount.x - radius * 0.5f - surface + kSunk;
+        for (const float along : {-1.0f, 1.0f}) {
+            pen.At({surface - kSunk + length / 2, mount.y, mount.z + along * radius * 1.6f})
+                .Box({length, kThickness, kThickness * 1.4f}, 0.02f);
+        }
+    }
+
+private:
+    static constexpr float kReach = 0.4f;       ///< around the mount within which the body is looked for, m
+    static constexpr float kSunk = 0.06f;       ///< into the body, m
+    static constexpr float kThickness = 0.09f;  ///< m
+
+    std::vector<Vec3> body;
+};
+
+void AddBrackets(const Handle<SceneObject>& set, const CarDesign& design, const RocketSetStyle& style) {
+    const RocketBrackets brackets(design);
+    ModelBuilder model;
+    const ModelBuilder pen = model.Painted(CarParts::kDark);
+    if (style.topRadius > 0) brackets.UnderTop(pen, design.topRocketMount, style.topRadius);
+    if (style.sideRadius > 0) brackets.BesideSide(pen.MirroredX(), design.sideRocketMount, style.sideRadius);
+    ShowModel(*AddChild(set, "Brackets", kDown * kRideHeight), model);
+}
+
 void AddRocketSets(const Handle<SceneObject>& root, Car& car, const CarDesign& design, const Handle<Transform>& focus) {
     const Color color = CarParts::kBrakeLight;
     for (const RocketSetStyle& style : kRocketSets) {
@@ -252,6 +301,7 @@ void AddRocketSets(const Handle<SceneObject>& root, Car& car, const CarDesign& d
                 AddRocket(object, design.sideRocketMount * Vec3(side, 1, 1), style.sideRadius, color);
             }
         }
+        AddBrackets(object, design, style);
         const auto set = object->AddComponent<CarRocketSet>();
         set->initialBoost = style.initialBoost;
         set->thrust = style.thrust;
