@@ -11,7 +11,7 @@ namespace {
 using namespace Theme;
 
 /// It opens over the shop: lifted this far above the middle, it clears the badges on the upgrade cards.
-constexpr float kRateDialogLift = 64;
+constexpr float kRateDialogLift = 40;
 constexpr int kRateDialogOrder = 900;  ///< over the level's screens, under the transition and the loading screen
 constexpr int kAdvertOrder = 2000;     ///< over everything
 
