@@ -33,6 +33,14 @@ constexpr float kRideHeight = 0.695f;
 /// How far a hub hangs below the top of its suspension at rest, m.
 constexpr float kHubDrop = 0.315f;
 constexpr Vec2i kPortraitSize{360, 220};
+/// Of the point that every reveal frames, above the car's origin, m.
+constexpr float kFocusHeight = 0.25f;
+/// How far a reveal's focus moves from the middle of the car to that of the tier's parts.
+constexpr float kFocusOnParts = 0.7f;
+// A reveal's pose; degrees and m.
+constexpr float kRevealPitch = 24;
+constexpr float kRevealLookPitch = 8;
+constexpr float kRevealDistance = 2.3f;
 
 /// What sets one car's driving apart. Longer levels have cars that roll farther, since much more speed would leave no
 /// time to steer.
@@ -98,9 +106,20 @@ Handle<Mesh> Hull() {
 }
 
 CarUpgradeCameraData Shot(const Handle<Transform>& target, CarDesign::View view) {
-    constexpr std::array kYaws = {-148.0f, -118.0f, -32.0f};
-    return {
-        .targets = {target}, .yRot = kYaws.at(static_cast<size_t>(view)), .xRot = 12, .lookXRot = 8, .distance = 4.5f};
+    constexpr std::array kYaws = {-148.0f, -118.0f, -52.0f};
+    return {.targets = {target},
+            .yRot = kYaws.at(static_cast<size_t>(view)),
+            .xRot = kRevealPitch,
+            .lookXRot = kRevealLookPitch,
+            .distance = kRevealDistance};
+}
+
+/// Where a reveal looks: between the middle of the car and that of the tier's own parts, so that the new parts are
+/// in the middle of the frame and the car around them.
+Handle<Transform> AddFocus(const Handle<SceneObject>& root, const CarDesign::Tier& tier) {
+    const Bounds parts = Bounds::Around(tier.parts.ToMeshData().positions);
+    const Vec3 focus = Lerp(kUp * kFocusHeight, parts.center + kDown * kRideHeight, kFocusOnParts);
+    return &AddChild(root, "Focus", focus)->transform();
 }
 
 Handle<CarWheel> WheelTemplate(float radius, float grip, const WheelStyle& style) {
@@ -185,7 +204,7 @@ void AddTiers(const Handle<SceneObject>& root, Car& car, const CarDesign& design
                                     .enableObjects = car.defaultDisableObjects,
                                     .wheelPrefab = WheelTemplate(design.wheelRadius, handling.grip, tier.wheels),
                                     .colliderMesh = Hull(),
-                                    .cameraData = Shot(focus, tier.view)});
+                                    .cameraData = Shot(index == 0 ? focus : AddFocus(root, tier), tier.view)});
     }
 }
 
@@ -212,6 +231,55 @@ void AddRocket(const Handle<SceneObject>& set, const Vec3& mount, float radius, 
     rocket->explodeOnTriggerLayers = MaskOf(kWaterLayer) | MaskOf(kSnowLayer);
 }
 
+/// The brackets that hold a set's rockets to the body, reaching from the body's surface to each rocket; they stay on
+/// the car when the rockets come off.
+class RocketBrackets {
+public:
+    explicit RocketBrackets(const CarDesign& design) : body(design.tiers.front().parts.ToMeshData().positions) {}
+
+    /// A fin that stands on the body under a rocket that lies along z.
+    void UnderTop(const ModelBuilder& pen, const Vec3& mount, float radius) const {
+        float surface = 0;
+        for (const Vec3& corner : body) {
+            if (corner.y < mount.y && Length(Vec2(corner.x - mount.x, corner.z - mount.z)) < kReach)
+                surface = std::max(surface, corner.y);
+        }
+        const float height = mount.y - radius * 0.5f - surface + kSunk;
+        pen.At({mount.x, surface - kSunk + height / 2, mount.z})
+            .TaperedBox({kThickness, height, radius * 4.5f}, {1, 0.7f}, {}, 0.02f);
+    }
+
+    /// Two arms out of the body's side to a rocket beside it, on the positive x side.
+    void BesideSide(const ModelBuilder& pen, const Vec3& mount, float radius) const {
+        float surface = 0;
+        for (const Vec3& corner : body) {
+            if (corner.x < mount.x && std::abs(corner.y - mount.y) < kReach && std::abs(corner.z - mount.z) < kReach)
+                surface = std::max(surface, corner.x);
+        }
+        const float length = mount.x - radius * 0.5f - surface + kSunk;
+        for (const float along : {-1.0f, 1.0f}) {
+            pen.At({surface - kSunk + length / 2, mount.y, mount.z + along * radius * 1.6f})
+                .Box({length, kThickness, kThickness * 1.4f}, 0.02f);
+        }
+    }
+
+private:
+    static constexpr float kReach = 0.4f;       ///< around the mount within which the body is looked for, m
+    static constexpr float kSunk = 0.06f;       ///< into the body, m
+    static constexpr float kThickness = 0.09f;  ///< m
+
+    std::vector<Vec3> body;
+};
+
+void AddBrackets(const Handle<SceneObject>& set, const CarDesign& design, const RocketSetStyle& style) {
+    const RocketBrackets brackets(design);
+    ModelBuilder model;
+    const ModelBuilder pen = model.Painted(CarParts::kDark);
+    if (style.topRadius > 0) brackets.UnderTop(pen, design.topRocketMount, style.topRadius);
+    if (style.sideRadius > 0) brackets.BesideSide(pen.MirroredX(), design.sideRocketMount, style.sideRadius);
+    ShowModel(*AddChild(set, "Brackets", kDown * kRideHeight), model);
+}
+
 void AddRocketSets(const Handle<SceneObject>& root, Car& car, const CarDesign& design, const Handle<Transform>& focus) {
     const Color color = CarParts::kBrakeLight;
     for (const RocketSetStyle& style : kRocketSets) {
@@ -223,6 +291,7 @@ void AddRocketSets(const Handle<SceneObject>& root, Car& car, const CarDesign& d
                 AddRocket(object, design.sideRocketMount * Vec3(side, 1, 1), style.sideRadius, color);
             }
         }
+        AddBrackets(object, design, style);
         const auto set = object->AddComponent<CarRocketSet>();
         set->initialBoost = style.initialBoost;
         set->thrust = style.thrust;
@@ -269,7 +338,7 @@ Handle<Car> BuildCar(const CarDesign& design, const Handling& handling) {
     root->AddComponent<DynamicShadowCaster>()->includeChildren = true;
     root->AddComponent<CarInput>()->inputSmoothingTime = 0.07f;
     auto car = root->AddComponent<Car>();
-    const Handle<Transform> focus = &AddChild(root, "Focus", kUp * 0.25f)->transform();
+    const Handle<Transform> focus = &AddChild(root, "Focus", kUp * kFocusHeight)->transform();
     AddBody(root, *car);
     SetHandling(*car, handling);
     AddWheelMarkers(root, *car, design);

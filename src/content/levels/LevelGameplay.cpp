@@ -11,6 +11,7 @@
 #include "game/camera/CameraPanPath.h"
 #include "game/camera/GameCamera.h"
 #include "game/camera/HandheldCam.h"
+#include "game/camera/LensFit.h"
 #include "game/run/GameManager.h"
 #include "game/run/Level.h"
 #include "game/run/OffTrackFailTrigger.h"
@@ -69,9 +70,15 @@ Handle<GameCamera> AddCameraRig(const LevelScene& scene) {
     object->AddComponent<Skybox>()->material = scene.environment->skybox;
     Sounds::AddToCamera(object);
 
+    const auto mount = SceneObject::Create("LensMount", object);
+    const auto fit = mount->AddComponent<LensFit>();
+    fit->camera = scene.camera;
+    fit->rig = rig;
+    fit->setback = kLensSetback;
+    mount->transform().SetLocalPosition(kBack * kLensSetback);
     SceneObject& lens = scene.camera->object();
-    lens.transform().SetParent(&object->transform(), false);
-    lens.transform().SetLocalPosition(kBack * kLensSetback);
+    lens.transform().SetParent(&mount->transform(), false);
+    lens.transform().SetLocalPosition(kZero);
     lens.transform().SetLocalEulerAngles({-kLensTilt, 0, 0});
     const auto sway = lens.AddComponent<HandheldCam>();
     sway->speed = 0.25f;

@@ -7,7 +7,7 @@
 namespace vantrel {
 namespace {
 
-constexpr float kGantryZ = 15;
+constexpr float kGantryZ = 30;
 constexpr int kBoardSpacing = 50;    ///< m
 constexpr float kFooting = 1.2f;     ///< how far posts reach below the road, m
 constexpr float kPaintLift = 0.04f;  ///< keeps lettering clear of its board in the depth buffer, m

@@ -38,10 +38,12 @@ void DrawFillingStation(const ModelBuilder& pen) {
     island.Painted(kRed).At({1.3f, 0.6f, 0}).Box({1, 2.8f, 0.7f});
     DrawOpening(island.At({1.3f, 1.4f, -0.35f}), {0.4f, 0.4f}, kIron);
 
-    const ModelBuilder sign = pen.At({-7, 0, -3});
-    sign.Painted(kTrim).At({0, -1, 0}).Cylinder(0.2f, 9, 5);
-    sign.Painted(kTurquoise).At({0, 9, 0}).Extrude(Outlines::Circle(1.9f, 10), 0.4f);
-    sign.Painted(kYellow).At({0, 9, 0}).Extrude(Outlines::Star(1.6f, 0.7f, 5), 0.6f);
+    // Low enough to stand among the buildings in the shop's view, clear of the corner of the screen.
+    constexpr float kSignHeight = 7.2f;
+    const ModelBuilder sign = pen.At({-3.5f, 0, -4.6f});
+    sign.Painted(kTrim).At({0, -1, 0}).Cylinder(0.2f, kSignHeight, 5);
+    sign.Painted(kTurquoise).At({0, kSignHeight, 0}).Extrude(Outlines::Circle(1.9f, 10), 0.4f);
+    sign.Painted(kYellow).At({0, kSignHeight, 0}).Extrude(Outlines::Star(1.6f, 0.7f, 5), 0.6f);
 }
 
 void DrawPowerPole(const ModelBuilder& pen) {

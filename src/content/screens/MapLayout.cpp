@@ -24,6 +24,33 @@ void AddSpace(const Node& screen) {
                       {0, 6}, 4);
 }
 
+/// Grows the column of cards and the bar along it to fill the screen's height between the header and the button
+/// below, on tall screens most, and never past the screen's width.
+class ColumnFit : public Component {
+public:
+    Handle<RectTransform> screen;              ///< whose rectangle there is to fill
+    Handle<RectTransform> bar;                 ///< its length is the column's
+    std::vector<Handle<RectTransform>> parts;  ///< scaled and placed together, about the column's middle
+    static constexpr float kAbove = 96;        ///< for the header, canvas units
+    static constexpr float kBelow = 112;       ///< for the button
+    static constexpr float kEnds = 30;         ///< of the badges beyond the bar's ends
+    static constexpr float kLargest = 1.5f;
+    static constexpr float kSideMargin = 40;
+
+private:
+    void OnLateFrame() override {
+        const Vec2 room = screen->Size();
+        const float column = bar->SizeDelta().y + 2 * kEnds;
+        const float scale =
+            std::clamp(std::min((room.y - kAbove - kBelow) / column, (room.x - 2 * kSideMargin) / kLevelCardSize.x),
+                       1.0f, kLargest);
+        for (const Handle<RectTransform>& part : parts) {
+            part->SetLocalScale(Vec3(scale, scale, 1));
+            part->SetAnchoredPosition({0, (kBelow - kAbove) / 2});
+        }
+    }
+};
+
 /// A universe's number at one end of the bar. Returns its label and its spring.
 std::pair<Handle<Text>, Handle<ElasticScale>> AddTerminus(const Node& bar, std::string name, Vec2 end, Tone tone) {
     const Node badge = AddPlate(bar, std::move(name), tone, {end, {0, 0}, {52, 56}}, 22);
@@ -31,7 +58,6 @@ std::pair<Handle<Text>, Handle<ElasticScale>> AddTerminus(const Node& bar, std::
 }
 
 Handle<UniverseUI> CreatePanel() {
-    constexpr Vec2 kColumnPosition{0, 2};
     const Node root = CreateTemplate("Universe");
     UniverseUI& panel = *root->object().AddComponent<UniverseUI>();
     panel.dialogSpacing = kLevelCardSize.y + 16;
@@ -41,7 +67,7 @@ Handle<UniverseUI> CreatePanel() {
     panel.headerText = AddLabel(root, "Header", "", 44, {kTop, {0, -44}, {280, 56}});
     panel.headerTextElasticScale = AddSpring(panel.headerText->object());
 
-    const Node bar = NodeOf(AddRounded(root, "Bar", {kCentre, kColumnPosition, {30, 1}}, 12, kWhite.WithAlpha(0.3f)));
+    const Node bar = NodeOf(AddRounded(root, "Bar", {kCentre, {0, 0}, {30, 1}}, 12, kWhite.WithAlpha(0.3f)));
     panel.progressBar = bar;
     panel.progressBarFillImage = AddRounded(bar, "Fill", kWhole, 8, kGoldColor);
     panel.progressBarFillImage->fillMethod = FillMethod::BottomToTop;
@@ -50,7 +76,11 @@ Handle<UniverseUI> CreatePanel() {
         AddTerminus(bar, "From", kBottom, Tone::Orange);
     std::tie(panel.progressToNumberText, panel.progressToElasticScale) = AddTerminus(bar, "To", kTop, Tone::Purple);
 
-    panel.dialogsParent = AddBox(root, "Cards", {kCentre, kColumnPosition, {1, 1}});
+    panel.dialogsParent = AddBox(root, "Cards", {kCentre, {0, 0}, {1, 1}});
+    const auto fit = root->object().AddComponent<ColumnFit>();
+    fit->screen = root;
+    fit->bar = bar;
+    fit->parts = {bar, NodeOf(panel.dialogsParent)};
     return &panel;
 }
 

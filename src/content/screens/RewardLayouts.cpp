@@ -82,8 +82,9 @@ void AddDistanceScreen(const Node& parent) {
     DistanceScreen& screen = AddScreen<DistanceScreen>(parent);
     screen.distanceText = AddSpringyLabel(NodeOf(screen), "Distance", "0m", 64, {kTop, {0, -150}, {300, 76}});
     const Node label = NodeOf(screen.distanceText);
-    // It comes to rest on top of the flag.
-    label->SetPivot({0.5f, 0.2f});
+    // It comes to rest well above the flag: just above it, it and the banner would stand among the distance boards
+    // along the road, which the camera sees at the flag's height.
+    label->SetPivot({0.5f, -0.9f});
     AddNewBest(screen, label);
     AddMultiplierCard(screen, label);
 }

@@ -134,7 +134,8 @@ void AddFlightScreen(const Node& parent) {
     screen.inputPanel = AddInputPanel(root);
     AddProgress(screen, root);
 
-    screen.defaultSpeedometerPosition = {0, kThumbHeight};
+    // Aside, so that the ring drawn under a thumb at the bottom does not circle it.
+    screen.defaultSpeedometerPosition = {146, kThumbHeight};
     screen.permanentJoystickSpeedometerPosition = {146, kThumbHeight};
     screen.speedometerParent = AddBox(root, "Speedometers", {kBottom, screen.defaultSpeedometerPosition, {1, 1}});
     AddPlainSpeedometer(screen);

@@ -10,6 +10,8 @@ namespace {
 
 using namespace Theme;
 
+/// It opens over the shop: lifted this far above the middle, it clears the badges on the upgrade cards.
+constexpr float kRateDialogLift = 40;
 constexpr int kRateDialogOrder = 900;  ///< over the level's screens, under the transition and the loading screen
 constexpr int kAdvertOrder = 2000;     ///< over everything
 
@@ -39,6 +41,7 @@ Handle<RateDialog> BuildRateDialog() {
     AddScrim(canvas);
 
     const Node dialog = AddDialog(canvas, "HAVING FUN?", Tone::Orange, {380, 320});
+    dialog->SetAnchoredPosition({0, kRateDialogLift});
     AddParagraph(dialog, "How many stars\nwould you give Vantrel?", {kTop, {0, -80}, {330, 64}});
     for (const float place : {-2, -1, 0, 1, 2}) {
         rate->stars.push_back(AddImage(dialog, "Star", Sprites::Get(Icon::Star), {kCentre, {place * 64, 4}, Vec2(60)}));

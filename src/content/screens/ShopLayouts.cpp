@@ -101,6 +101,11 @@ void AddUpgradeCards(UpgradeScreen& shop, const Node& main) {
     shop.slingshotUpgradeUI =
         AddUpgradeCard(row, "Slingshot", "SLINGSHOT", Tone::Orange, -1, Sprites::Get(Icon::Slingshot));
     shop.bikeUpgradeUI = AddUpgradeCard(row, "Car", "CAR", Tone::Blue, 0, Sprites::Get(Icon::Car));
+    // The level's car takes the place of the generic one when the shop opens; its picture is wider than tall.
+    const Node carPicture = shop.bikeUpgradeUI->transform().Find("Picture").As<RectTransform>();
+    carPicture->Place(kTop, {0, -78}, {128, 78});
+    shop.carUpgradeImage = carPicture->object().GetComponent<Image>();
+    shop.carUpgradeImage->preserveAspect = true;
     shop.incomeUpgradeUI = AddUpgradeCard(row, "Income", "INCOME", Tone::Purple, 1, Sprites::Get(Treasure::Coins));
 
     const Node picture = shop.incomeUpgradeUI->transform().Find("Picture").As<RectTransform>();

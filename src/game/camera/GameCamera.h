@@ -50,6 +50,8 @@ public:
                                float targetDistance);
     /// The nearest height at which the point is clear of the ground; the point itself when it is, or none is near.
     Vec3 PushOutOfColliders(const Vec3& desiredPos) const;
+    /// From the subject, as the pose stands, m.
+    float Distance() const { return pose.distance; }
 
 private:
     struct Pose {

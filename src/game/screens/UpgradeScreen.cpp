@@ -2,9 +2,11 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/app/ApplicationManager.h"
 #include "game/app/HapticManager.h"
+#include "game/car/Car.h"
 #include "game/run/GameManager.h"
 #include "game/screens/CoinsScreen.h"
 #include "game/screens/GameUIManager.h"
@@ -42,8 +44,9 @@ void UpgradeScreen::WireMenus() {
 
     const PlayerData& player = ApplicationManager::playerData();
     const LevelSequenceData& catalogue = *ApplicationManager::Instance()->levelSequenceData;
-    Instantiate(universeDialogPrefab, &universesButton->transform())
-        ->Initialize(catalogue.GetLevelData(player.universeIndex, player.levelIndex), true);
+    const LevelData& level = catalogue.GetLevelData(player.universeIndex, player.levelIndex);
+    Instantiate(universeDialogPrefab, &universesButton->transform())->Initialize(level, true);
+    carUpgradeImage->sprite = level.carPrefab->sprite;
 }
 
 void UpgradeScreen::OpenMenu(Viewport& menu) {

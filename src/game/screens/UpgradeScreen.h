@@ -27,6 +27,7 @@ public:
     Handle<UpgradeUI> incomeUpgradeUI;
     Handle<Text> incomeUpgradeText;
     Handle<Image> incomeUpgradeImage;
+    Handle<Image> carUpgradeImage;                             ///< shows the level's car
     Handle<vantrel::CanvasGroup> incomeTierCanvasGroupPrefab;  ///< the card that announces a new income tier
     Handle<Transform> incomeTierCanvasGroupParent;             ///< the card flies into its centre
 

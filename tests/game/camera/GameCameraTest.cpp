@@ -1,5 +1,7 @@
+#include "engine/gfx/Camera.h"
 #include "engine/physics/Collider.h"
 #include "game/camera/GameCamera.h"
+#include "game/camera/LensFit.h"
 #include "game/camera/TurnCameraCarTriggerListener.h"
 #include "support/EngineTest.h"
 
@@ -38,6 +40,24 @@ TEST_F(GameCameraTest, TheAuthoredSmoothingReturnsAfterTwoTurnZonesInQuickSucces
     }
     StepSeconds(0.4);
     EXPECT_EQ(camera->smoothTime, 0.3f);
+}
+
+TEST_F(GameCameraTest, TheLensComesCloserToTheSubjectOnlyInWindowsWiderThanPortrait) {
+    const auto mount = Spawn<LensFit>("Mount");
+    mount->camera = Spawn<Camera>("Lens");
+    mount->camera->transform().SetParent(&mount->transform(), false);
+    // From the subject to the lens, for a rig 6 m from it.
+    const auto reach = [&](float aspect) { return 6 + mount->SetbackFor(aspect, 6); };
+    for (const float portrait : {9.0f / 21, 9.0f / 16, 0.75f}) EXPECT_FLOAT_EQ(reach(portrait), 10) << portrait;
+    for (const float landscape : {16.0f / 9, 21.0f / 9}) EXPECT_FLOAT_EQ(reach(landscape), 7.4f) << landscape;
+    EXPECT_GT(reach(1), 7.4f);
+    EXPECT_LT(reach(1), 10);
+
+    // Without a rig the lens stays where it was put.
+    mount->camera->aspect = 16.0f / 9;
+    mount->transform().SetLocalPosition(kBack);
+    Step();
+    EXPECT_EQ(mount->transform().LocalPosition(), kBack);
 }
 
 }  // namespace
