@@ -4,7 +4,6 @@
 #include "common/CommandLine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/TemporaryFolder.h"
-#include "game/services/DriverCachePrimers.h"
 
 namespace {
 
@@ -66,17 +65,16 @@ int main(int argc, char** argv) {
     CLI::App app("Measures Vantrel's speed and size against their limits; (!) marks a miss.", "vantrel-budget");
     app.add_option("--level", onlyLevel, "Fly only this level, and leave out the campaign")->type_name("NAME");
     app.add_option("--binary", binary, "The stripped game")->check(CLI::ExistingFile);
-    app.add_flag("--first-launch", firstLaunch,
-                 "Measure as on a machine's first launch: the driver's shader cache starts empty, no flight fills it "
-                 "beforehand, and the game primes it with copies of the game given by --binary");
+    app.add_flag(
+        "--first-launch", firstLaunch,
+        "Measure as on a machine's first launch: the driver's shader cache starts empty, and no flight fills it "
+        "beforehand");
 
     return CommandLine::Run(app, argc, argv, [&] {
         Log::SetPrintThreshold(Log::Severity::Warning);
         std::vector<LevelEntry> levels = Measurements::ListLevels();
         std::erase_if(levels, [&](const LevelEntry& level) { return !onlyLevel.empty() && level.name != onlyLevel; });
         if (levels.empty()) throw std::runtime_error("there is no level named " + onlyLevel);
-        // On a first launch the game primes the driver's cache with copies of itself; a later one finds it primed.
-        if (firstLaunch) DriverCachePrimers::executable = binary;
 
         // The driver compiles its code for each shader and state when it first draws with them, and keeps it on the
         // disk: a machine's first launch compiles it all. Flying every level once beforehand measures every later one;

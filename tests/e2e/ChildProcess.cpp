@@ -1,4 +1,4 @@
-#include "engine/platform/ChildProcess.h"
+#include "e2e/ChildProcess.h"
 
 #include <cerrno>
 #include <chrono>

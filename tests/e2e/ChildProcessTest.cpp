@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "engine/platform/ChildProcess.h"
+#include "e2e/ChildProcess.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/TemporaryFolder.h"
 
