@@ -63,15 +63,20 @@ void QuobelKit::OnEventAnalyticsChecked(const EventAnalytics::DependencyCheck& c
     EventAnalytics& analytics = Services::Events();
     try {
         if (check.failure) std::rethrow_exception(check.failure);
-        if (check.status != EventAnalytics::DependencyCheck::kAvailable) {
-            Log::Warning("{} dependencies not available: {}", analytics.Name(), check.status);
-            return;
-        }
+    } catch (const std::exception& error) {
+        return SuppressEventAnalytics("dependency check failed", error);
+    }
+    if (check.status != EventAnalytics::DependencyCheck::kAvailable) {
+        Log::Warning("{} dependencies not available: {}", analytics.Name(), check.status);
+        return;
+    }
+    // The check passed; what fails now is the start itself.
+    try {
         analytics.SetCollectionEnabled(true);
         analytics.LogEvent("app_open", {});
         eventAnalyticsReady = true;
     } catch (const std::exception& error) {
-        SuppressEventAnalytics("dependency check failed", error);
+        SuppressEventAnalytics("init suppressed", error);
     }
 }
 
