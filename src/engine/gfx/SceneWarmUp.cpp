@@ -25,6 +25,11 @@ void DrawFirstTriangle(const MeshRenderer& renderer, const Handle<Material>& mat
 
 void WarmUpScene() {
     if (!Graphics::IsDrawingEnabled()) return;
+    // Pixels go to the GPU when they are first sampled: the interface's pictures would go up in whatever frame of play
+    // first shows them.
+    for (Object* object : ObjectTable::LiveObjects()) {
+        if (auto* texture = dynamic_cast<Texture*>(object)) texture->Bind();
+    }
     const TemporaryTexture target(kLikeACamerasTarget);
     const ViewScope restoreView;
     Graphics::SetRenderTarget(target);
