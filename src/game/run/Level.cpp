@@ -1,6 +1,5 @@
 #include "game/run/Level.h"
 
-#include "dorvan/cache/LevelCacheRegistry.h"
 #include "dorvan/terrain/GPUTerrainGenerator.h"
 #include "engine/core/Hooks.h"
 #include "engine/gfx/PropertyBlock.h"
@@ -24,10 +23,8 @@ float Level::StartDistance() const {
     return slingshot->transform().Position().z;
 }
 
-bool Level::ReleaseOtherLevels() const {
-    const bool another = std::exchange(startedLevel, object().SceneName()) != object().SceneName();
-    Dorvan::LevelCacheRegistry::RetainOnly(object().SceneName());
-    return another;
+bool Level::StartsAnew() const {
+    return std::exchange(startedLevel, object().SceneName()) != object().SceneName();
 }
 
 void Level::Initialize() {
