@@ -23,10 +23,13 @@ public:
     bool NeedsBuffers() const { return !buffers.empty(); }
     bool ReadsShadowMaps() const;
 
-    /// Begins a new stretch of use, such as a level's stay: which programs it binds tells those that it needs.
-    static void BeginUseStretch() { ++currentStretch; }
+    /// Begins a new stretch of use, such as a level's stay: which programs it binds tells those that it needs. Answers
+    /// its number.
+    static unsigned BeginUseStretch() { return ++currentStretch; }
     /// Whether it has been bound, or compiled, since the current stretch of use began.
     bool UsedInThisStretch() const { return lastUsedStretch == currentStretch; }
+    /// The stretch of use in which it was last bound, or compiled.
+    unsigned LastUsedStretch() const { return lastUsedStretch; }
 
 private:
     struct Uniform {

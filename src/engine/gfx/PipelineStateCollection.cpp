@@ -20,8 +20,11 @@ constexpr std::array<std::string_view, 7> kFormatNames = {"R8",        "RGB8",  
                                                           "RGBAFloat", "Depth", "Shadowmap"};
 
 Handle<PipelineStateCollection> tracing;
-/// The collection that last released programs. A different one ends the stretch of use of the one before it.
+/// The collection that last released programs. A different one begins a new stretch of use: its level's build.
 ObjectId releasedLast;
+/// The stretch of use of that build, and whether it has ended.
+unsigned buildStretch = 0;
+bool buildEnded = false;
 std::vector<Handle<PipelineStateCollection>> warming;
 
 /// A triangle with no area, with the inputs that most models have. Drivers compile a program's vertex stage for each
@@ -187,9 +190,12 @@ void PipelineStateCollection::ReleaseOtherPrograms() const {
     }
     // Beyond the recorded states, what a live material or a kernel uses stays. A new collection, though, judges by the
     // stay that is ending, so that a shared material or kernel that outlived the level that needed it lets go of its
-    // programs once a whole stay has passed without them.
+    // programs once a whole stay has passed without them. Once the build has ended, what it alone used goes too.
     const bool endsStretch = releasedLast != Id();
-    const auto judged = [&](const GlProgram& program) { return !endsStretch || program.UsedInThisStretch(); };
+    const auto judged = [&](const GlProgram& program) {
+        if (endsStretch) return program.UsedInThisStretch();
+        return !buildEnded || program.LastUsedStretch() != buildStretch;
+    };
     for (Shader* shader : shaders) {
         shader->ReleasePrograms([&](const Shader::Variant& variant, const GlProgram& program) {
             const Key key{shader, variant.pass, variant.keywords, variant.instanced};
@@ -200,8 +206,15 @@ void PipelineStateCollection::ReleaseOtherPrograms() const {
     }
     if (endsStretch) {
         releasedLast = Id();
-        GlProgram::BeginUseStretch();
+        buildStretch = GlProgram::BeginUseStretch();
+        buildEnded = false;
     }
+}
+
+void PipelineStateCollection::EndBuild() const {
+    if (releasedLast != Id() || buildEnded) return;
+    buildEnded = true;
+    GlProgram::BeginUseStretch();
 }
 
 void PipelineStateCollection::AdvanceWarmUps() {

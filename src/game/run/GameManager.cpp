@@ -39,6 +39,15 @@ bool startupReady = false;
 
 const StartupHook resetStartupReady([] { startupReady = false; });
 
+/// A level's build takes and frees much memory from one frame to the next, in which later frames seldom find what
+/// earlier ones freed; so that the freed pages do not add up, they go back to the system each frame until it is done.
+Routine ReturnFreeMemoryUntilStarted() {
+    while (!startupReady) {
+        Process::ReturnFreeMemory();
+        co_await NextFrame();
+    }
+}
+
 void OfferRateDialog() {
     PlayerData& player = ApplicationManager::playerData();
     if (player.hasShownRateBox || player.levelIndex != kRateDialogLevelIndex) return;
@@ -94,33 +103,44 @@ void GameManager::OnStart() {
 Routine GameManager::StartUp() {
     ReportProgression(ProgressionStatus::Start);
     gameUIManager->EnsureLoadingTransitionShown();
+    const bool isNewLevel = level->ReleaseOtherLevels();
+    if (isNewLevel) StartRoutine(ReturnFreeMemoryUntilStarted());
     co_await NextFrame();
+    // The level left behind is gone now, its cache entries with it. The programs that only it drew with go too, and
+    // the memory that they held goes back to the system. A retry finds all as its level left it.
+    const LevelData* levelData = ApplicationManager::Instance()->levelSequenceData->GetLevelData(object().SceneName());
+    const Handle<PipelineStateCollection> drawnWith = levelData ? levelData->pipelineStates : nullptr;
+    if (isNewLevel) {
+        if (drawnWith) drawnWith->ReleaseOtherPrograms();
+        Process::ReturnFreeMemory();
+    }
+
     level->Initialize();
+    // The terrain is generated: the programs that did it go, and the memory that it worked in, before the level is
+    // first drawn, its shadows baked and play's programs compiled.
+    if (isNewLevel && drawnWith) {
+        drawnWith->EndBuild();
+        drawnWith->ReleaseOtherPrograms();
+    }
+    if (isNewLevel) Process::ReturnFreeMemory();
     gameUIManager->Init();
     OfferRateDialog();
     gameCamera->Initialize();
     co_await level->WaitForReady(kLevelReadyTimeout);
     co_await BakeShadows();
+
     PlacePersistentBestFlagPole();
     SpawnBirds();
     AddCar();
-    PrepareToDraw();
+    if (isNewLevel && drawnWith) drawnWith->WarmUpNow();
+    WarmUpScene();
+    // What else the build alone drew with, and the memory that the bake and the warm-up worked in.
+    if (isNewLevel && drawnWith) drawnWith->ReleaseOtherPrograms();
+    if (isNewLevel) Process::ReturnFreeMemory();
     prevDistanceTravelled = std::numeric_limits<float>::lowest();
     GoToUpgrade();
     startupReady = true;
     OnStartupReady.Raise();
-}
-
-void GameManager::PrepareToDraw() const {
-    if (level->StartsAnew()) {
-        const LevelData* data = ApplicationManager::Instance()->levelSequenceData->GetLevelData(object().SceneName());
-        if (const Handle<PipelineStateCollection> drawnWith = data ? data->pipelineStates : nullptr) {
-            drawnWith->ReleaseOtherPrograms();
-            drawnWith->WarmUpNow();
-        }
-        Process::ReturnFreeMemory();
-    }
-    WarmUpScene();
 }
 
 Routine GameManager::BakeShadows() const {

@@ -136,10 +136,6 @@ private:
     Routine BakeShadows() const;
     void SpawnBirds() const;
     void AddCar();
-    /// The one step of the start-up beyond the run controller's own. Behind the loading screen, a new level lets go of
-    /// the programs that the level before it drew with, and of the memory that its build freed, and compiles what play
-    /// draws with, so that no frame of play compiles; a retry finds all as its level left it.
-    void PrepareToDraw() const;
     Routine PlayIntro();
     void HandleDebugKeys();
 

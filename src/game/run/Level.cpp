@@ -1,5 +1,6 @@
 #include "game/run/Level.h"
 
+#include "dorvan/cache/LevelCacheRegistry.h"
 #include "dorvan/terrain/GPUTerrainGenerator.h"
 #include "engine/core/Hooks.h"
 #include "engine/gfx/PropertyBlock.h"
@@ -23,8 +24,10 @@ float Level::StartDistance() const {
     return slingshot->transform().Position().z;
 }
 
-bool Level::StartsAnew() const {
-    return std::exchange(startedLevel, object().SceneName()) != object().SceneName();
+bool Level::ReleaseOtherLevels() const {
+    const bool another = std::exchange(startedLevel, object().SceneName()) != object().SceneName();
+    Dorvan::LevelCacheRegistry::RetainOnly(object().SceneName());
+    return another;
 }
 
 void Level::Initialize() {

@@ -29,9 +29,10 @@ public:
     float Length() const { return FinishDistance() - StartDistance(); }
     static float GetClosestDistance(const Vec3& position) { return position.z; }
 
-    /// Records that this level starts, once in each start-up, and answers whether another level, or none, started last:
-    /// false for a retry.
-    bool StartsAnew() const;
+    /// Has the level caches let go of every other level's results, which are freed at the end of the frame, should the
+    /// scene's load not have seen to it. Called a frame before `Initialize`. Whether another level, or none, started
+    /// last: false for a retry.
+    bool ReleaseOtherLevels() const;
     /// Builds the road, then the terrain that it stamps, then the best-distance line that lies on both.
     void Initialize();
     /// Whether every running terrain generator has finished.

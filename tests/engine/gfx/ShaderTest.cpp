@@ -410,5 +410,26 @@ TEST_F(ShaderTest, AMaterialThatOutlivesItsLevelKeepsItsProgramsOnlyWhileTheNext
     EXPECT_THAT(ColorAt(kZero), IsColor(kRed));
 }
 
+TEST_F(ShaderTest, WhatOnlyALevelsBuildDrewWithIsFreedOnceTheBuildHasEnded) {
+    const auto level = Create<PipelineStateCollection>();
+    AddCamera();
+    const Handle<MeshRenderer> generator = AddQuad(Unlit(kRed, "Standard/UnlitTransparent"));
+    AddQuad(Unlit(kGreen), {0, 3, 0});
+    const auto compiled = [](std::string_view shader) { return Shader::Find(shader)->CompiledProgramCount(); };
+    level->ReleaseOtherPrograms();
+    Step();
+    generator->object().SetActive(false);
+    level->ReleaseOtherPrograms();
+    EXPECT_GT(compiled("Standard/UnlitTransparent"), 0U) << "the build goes on, and its material lives";
+
+    level->EndBuild();
+    Step();
+    level->ReleaseOtherPrograms();
+    EXPECT_EQ(compiled("Standard/UnlitTransparent"), 0U) << "only the build drew with it";
+    EXPECT_GT(compiled("Standard/Unlit"), 0U) << "play draws with it";
+    generator->object().SetActive(true);
+    EXPECT_THAT(ColorAt(kZero), IsColor(kRed));
+}
+
 }  // namespace
 }  // namespace vantrel
