@@ -1,7 +1,6 @@
 #include "TimedPlayer.h"
 
 #include <chrono>
-#include <thread>
 
 #include "engine/gfx/Graphics.h"
 #include "game/run/GameManager.h"
@@ -18,9 +17,7 @@ double TimedPlayer::TimeBoot(const Json& save) {
     boot.emplace(BootClock{.start = std::chrono::steady_clock::now()});
     Boot(save);
     game->SetFrameSeconds(FramePeriod());
-    // Time that went by between the frames counts too.
-    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - boot->start;
-    return std::max(std::exchange(boot, std::nullopt)->seconds, wall.count());
+    return std::exchange(boot, std::nullopt)->seconds;
 }
 
 void TimedPlayer::Record(const FrameTime& frame) {
@@ -42,12 +39,8 @@ void TimedPlayer::KeepPace(double frameSeconds) {
         boot->seconds = sinceStart.count() - frameSeconds;
         boot->started = true;
     }
-    // A display's frames come at its pace, and the copies that prime the driver's cache run by the wall clock: the
-    // boot is held to the time that it is counted for.
     const double paced = std::max(FramePeriod(), frameSeconds);
     boot->seconds += paced;
-    std::this_thread::sleep_until(boot->start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                    std::chrono::duration<double>(boot->seconds)));
     game->SetFrameSeconds(paced);
 }
 

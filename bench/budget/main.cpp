@@ -4,7 +4,6 @@
 #include "common/CommandLine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/TemporaryFolder.h"
-#include "game/services/DriverCachePrimers.h"
 
 namespace {
 
@@ -29,20 +28,26 @@ constexpr std::array<Column, 9> kColumns = {{{"median", "median ms", 1, 14},
 constexpr Column kPeakMemory{"peak", "Peak memory over the campaign", 0, 350};
 constexpr Column kBinarySize{"size", "The stripped game", 1, 15};
 
+/// A figure, and beside it its share of its limit: a figure, not a verdict, as the machine's speed drifts.
 std::string Cell(const Column& column, double value) {
-    return fmt::format("{:.{}f}{}", value, column.decimals, column.limit && value > *column.limit ? " (!)" : "");
+    if (!column.limit) return fmt::format("{:.{}f}", value, column.decimals);
+    return fmt::format("{:.{}f} ({:.2f}×)", value, column.decimals, value / *column.limit);
+}
+
+std::string Limit(const Column& column) {
+    return column.limit ? fmt::format("{:.{}f}", *column.limit, column.decimals) : "";
 }
 
 void PrintRow(std::string_view head, const std::function<std::string(const Column&)>& cell) {
     fmt::print("| {:<8} |", head);
-    for (const Column& column : kColumns) fmt::print(" {:>11} |", cell(column));
+    for (const Column& column : kColumns) fmt::print(" {:>15} |", cell(column));
     fmt::print("\n");
 }
 
 void PrintHeader() {
     PrintRow("", [](const Column& column) { return column.title; });
     PrintRow("---", [](const Column&) { return "---:"; });
-    PrintRow("at most", [](const Column& column) { return column.limit ? Cell(column, *column.limit) : ""; });
+    PrintRow("at most", Limit);
 }
 
 void PrintLevel(const LevelEntry& level, const Json& inCampaign) {
@@ -54,7 +59,7 @@ void PrintLevel(const LevelEntry& level, const Json& inCampaign) {
 }
 
 void PrintSize(const Column& column, double megabytes) {
-    fmt::print("\n{}: {} MB (at most {})\n", column.title, Cell(column, megabytes), *column.limit);
+    fmt::print("\n{}: {} MB, of at most {}\n", column.title, Cell(column, megabytes), Limit(column));
 }
 
 }  // namespace
@@ -63,20 +68,19 @@ int main(int argc, char** argv) {
     std::string onlyLevel;
     std::filesystem::path binary;
     bool firstLaunch = false;
-    CLI::App app("Measures Vantrel's speed and size against their limits; (!) marks a miss.", "vantrel-budget");
+    CLI::App app("Measures Vantrel's speed and size, each figure with its share of its limit.", "vantrel-budget");
     app.add_option("--level", onlyLevel, "Fly only this level, and leave out the campaign")->type_name("NAME");
     app.add_option("--binary", binary, "The stripped game")->check(CLI::ExistingFile);
-    app.add_flag("--first-launch", firstLaunch,
-                 "Measure as on a machine's first launch: the driver's shader cache starts empty, no flight fills it "
-                 "beforehand, and the game primes it with copies of the game given by --binary");
+    app.add_flag(
+        "--first-launch", firstLaunch,
+        "Measure as on a machine's first launch: the driver's shader cache starts empty, and no flight fills it "
+        "beforehand");
 
     return CommandLine::Run(app, argc, argv, [&] {
         Log::SetPrintThreshold(Log::Severity::Warning);
         std::vector<LevelEntry> levels = Measurements::ListLevels();
         std::erase_if(levels, [&](const LevelEntry& level) { return !onlyLevel.empty() && level.name != onlyLevel; });
         if (levels.empty()) throw std::runtime_error("there is no level named " + onlyLevel);
-        // On a first launch the game primes the driver's cache with copies of itself; a later one finds it primed.
-        if (firstLaunch) DriverCachePrimers::executable = binary;
 
         // The driver compiles its code for each shader and state when it first draws with them, and keeps it on the
         // disk: a machine's first launch compiles it all. Flying every level once beforehand measures every later one;

@@ -12,7 +12,7 @@
 #include "common/NumberExtensions.h"
 #include "common/NumberFormatter.h"
 #include "common/TextExtensions.h"
-#include "engine/platform/ChildProcess.h"
+#include "support/ChildProcess.h"
 #include "engine/platform/TemporaryFolder.h"
 
 namespace vantrel {

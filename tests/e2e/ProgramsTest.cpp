@@ -17,6 +17,7 @@ using namespace std::chrono_literals;
 using testing::HasSubstr;
 using testing::MatchesRegex;
 using testing::Not;
+using testing::UnorderedElementsAre;
 
 class ProgramsTest : public GameTest {
 protected:
@@ -97,7 +98,9 @@ TEST_F(ProgramsTest, TheMouseLaunchesTheCarInARealWindowAndASignalSaves) {
     EXPECT_EQ(window.Wait(), 0);
     // This game runs by the wall clock, so on a busy machine its start-up may warn of time-outs.
     EXPECT_THAT(window.Output(), Not(HasSubstr("error:")));
-    EXPECT_TRUE(std::filesystem::exists(saves / "playerData.json"));
+    std::vector<std::string> written;
+    for (const auto& entry : std::filesystem::directory_iterator(saves)) written.push_back(entry.path().filename());
+    EXPECT_THAT(written, UnorderedElementsAre("playerData.json", "preferences.json"));
     EXPECT_EQ(JsonHelper::Parse(Files::Read(saves / "preferences.json"))["launchNum"], 1);
 }
 
@@ -127,22 +130,6 @@ TEST_F(ProgramsTest, ASecondCopyOnTheSameDataFolderIsTurnedAwayAndChangesNothing
     }
     Restart();
     EXPECT_EQ(Player("carUpgradeCount"), 1);
-}
-
-TEST_F(ProgramsTest, PrimersFillAnEmptyDriverCacheAndEndByThemselves) {
-    const std::filesystem::path cache = scratch.Path() / "driver";
-    const auto prime = [&](std::string_view role) {
-        ShellProcess primer(Command("vantrel", fmt::format("--prime-driver-cache {}", role),
-                                    "MESA_SHADER_CACHE_DIR='" + cache.string() + "'"),
-                            scratch.Path() / "primer");
-        EXPECT_EQ(primer.Wait(), 0) << role;
-        EXPECT_EQ(primer.Output(), "") << role;
-        const auto files = std::filesystem::recursive_directory_iterator(cache);
-        return std::ranges::count_if(files, [](const auto& entry) { return entry.is_regular_file(); });
-    };
-    const auto afterShare = prime("0/6");
-    EXPECT_GT(afterShare, 0);
-    EXPECT_GT(prime("level"), afterShare);
 }
 
 TEST_F(ProgramsTest, WhatKeepsTheGameFromStartingIsOneLine) {

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/platform/ChildProcess.h"
+#include "support/ChildProcess.h"
 
 namespace vantrel {
 

@@ -174,10 +174,6 @@ std::string GraphicsDevice::Name() {
     return reinterpret_cast<const char*>(glGetString(GL_RENDERER));
 }
 
-std::string GraphicsDevice::DriverVersion() {
-    return reinterpret_cast<const char*>(glGetString(GL_VERSION));
-}
-
 bool GraphicsDevice::IsSoftware() {
     return Name().starts_with("llvmpipe");
 }

@@ -11,8 +11,6 @@ namespace vantrel::GraphicsDevice {
 std::string TypeName();
 /// The driver's own name for the device.
 std::string Name();
-/// The version of the graphics API and of the driver, in the driver's words.
-std::string DriverVersion();
 /// Whether the processor does the drawing.
 bool IsSoftware();
 int MaxTextureSize();

@@ -2,9 +2,7 @@
 
 #include <iomanip>
 #include <sstream>
-#include <stdexcept>
 
-#include "engine/core/Hooks.h"
 #include "engine/core/Log.h"
 #include "engine/core/Owned.h"
 #include "engine/core/Resources.h"
@@ -28,8 +26,6 @@ ObjectId releasedLast;
 unsigned buildStretch = 0;
 bool buildEnded = false;
 std::vector<Handle<PipelineStateCollection>> warming;
-bool warmUpsLeftToOthers = false;
-const StartupHook reset([] { warmUpsLeftToOthers = false; });
 
 /// A triangle with no area, with the inputs that most models have. Drivers compile a program's vertex stage for each
 /// layout of the vertices that it is drawn with.
@@ -156,27 +152,14 @@ bool PipelineStateCollection::SaveToFile(const std::filesystem::path& file) cons
     }
 }
 
-void PipelineStateCollection::LeaveWarmUpsToOthers() {
-    warmUpsLeftToOthers = true;
-}
-
 void PipelineStateCollection::WarmUp() {
     warmUpStarted = true;
-    if (warmUpsLeftToOthers) return;
     cold.assign(states.begin(), states.end());
     warming.emplace_back(this);
 }
 
 void PipelineStateCollection::WarmUpNow() const {
-    if (!warmUpsLeftToOthers) WarmUpShare(0, 1);
-}
-
-void PipelineStateCollection::WarmUpShare(int share, int shares) const {
-    if (share < 0 || share >= shares) throw std::invalid_argument(fmt::format("no share {} of {}", share, shares));
-    int index = 0;
-    for (const State& state : states) {
-        if (index++ % shares == share) Warm(state);
-    }
+    for (const State& state : states) Warm(state);
 }
 
 void PipelineStateCollection::ReleaseOtherPrograms() const {

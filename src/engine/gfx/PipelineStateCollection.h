@@ -44,17 +44,10 @@ public:
     /// Logs the cause and answers false when the file cannot be written.
     bool SaveToFile(const std::filesystem::path& file) const;
 
-    /// For the rest of this engine's run, warm-ups finish at once with nothing drawn: for a process that fills the
-    /// driver's cache beside others that warm the states up.
-    static void LeaveWarmUpsToOthers();
     /// Starts warming the states up, a few in each of the following frames. Unknown shaders are skipped.
     void WarmUp();
     /// Warms every state up at once, as while a level is built behind a loading screen.
     void WarmUpNow() const;
-    /// Warms every `shares`-th state at once, from the `share`-th on: one share of what several processes warm side by
-    /// side, which fills the driver's cache on the disk for them all. Throws `std::invalid_argument` for a share that
-    /// is not one of them.
-    void WarmUpShare(int share, int shares) const;
     /// Frees the programs that neither these states, nor a live material with its keywords of now, nor a kernel uses:
     /// such as the programs of a level left behind. The first call from a collection also frees what the stretch of use
     /// that it ends did not use, as the programs of a shared material that outlived the level that needed it, and

@@ -25,6 +25,11 @@ void DrawFirstTriangle(const MeshRenderer& renderer, const Handle<Material>& mat
 
 void WarmUpScene() {
     if (!Graphics::IsDrawingEnabled()) return;
+    // Pixels go to the GPU when they are first sampled: the interface's pictures would go up in whatever frame of play
+    // first shows them. One that is not readable lets go of its pixels once they are up, so this costs no memory.
+    for (Object* object : ObjectTable::LiveObjects()) {
+        if (auto* picture = dynamic_cast<Texture2D*>(object); picture && !picture->readable) picture->Bind();
+    }
     const TemporaryTexture target(kLikeACamerasTarget);
     const ViewScope restoreView;
     Graphics::SetRenderTarget(target);

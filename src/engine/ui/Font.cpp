@@ -14,6 +14,9 @@ std::span<const EmbeddedFile> EmbeddedFonts();
 namespace {
 
 constexpr Vec2i kAtlasSize{2048, 1024};
+/// Of ASCII, which holds the letters, digits and signs of the interface's texts.
+constexpr char32_t kFirstPrintable = U'!';
+constexpr char32_t kLastPrintable = U'~';
 
 /// Icons are brought to the scale of the capitals and centred on them.
 constexpr float kIconScale = 0.92f;
@@ -25,7 +28,10 @@ constexpr float kIconGap = 0.05f;         ///< on each side
 Font::Font()
     : letters(EmbeddedFonts()[0].content),
       icons(EmbeddedFonts()[1].content),
-      texels(kAtlasSize.x, kAtlasSize.y, TextureFormat::R8) {}
+      texels(kAtlasSize.x, kAtlasSize.y, TextureFormat::R8) {
+    // Each glyph that joins the atlas later sends the whole atlas to the GPU again, in whatever frame first shows it.
+    for (char32_t printable = kFirstPrintable; printable <= kLastPrintable; ++printable) GetGlyph(printable);
+}
 
 Font& Font::Shared() {
     static Font font;

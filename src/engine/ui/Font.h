@@ -10,7 +10,8 @@
 
 namespace vantrel {
 
-/// Renders each glyph as a distance field into one atlas when it is first used. Lengths are in em.
+/// Renders each glyph as a distance field into one atlas: those of ASCII at once, others when they are first used.
+/// Lengths are in em.
 class Font {
 public:
     static constexpr float kCapHeight = 0.66f;
@@ -33,7 +34,7 @@ public:
     /// The character of the icon with this name, or 0.
     char32_t FindIcon(const std::string& name) const { return icons.FindByName(name); }
 
-    /// Holds every glyph asked for so far.
+    /// Holds every glyph of ASCII, and every other asked for so far.
     Handle<Texture> Atlas();
 
 private:

@@ -2,7 +2,6 @@
 
 #include "engine/core/Hooks.h"
 #include "engine/gfx/PipelineStateCollection.h"
-#include "engine/platform/Screen.h"
 #include "game/app/ApplicationManager.h"
 #include "game/run/GameManager.h"
 #include "game/screens/LoadingScreen.h"
@@ -16,9 +15,6 @@ constexpr float kMinimumPreloadTime = 3;
 constexpr float kAdvertServiceTimeout = 10;
 constexpr float kStartupReadyTimeout = 10;
 constexpr float kFadeOutTime = 0.5f;
-/// The longest that the warm-up waits for the driver's cache to be primed, and that the primers are given in all.
-constexpr float kPrimedSharesTimeout = 10;
-constexpr float kPrimingTimeout = 60;
 
 const StartupHook reset([] { QuobelKit::cameFromPreload = false; });
 
@@ -35,9 +31,7 @@ void QuobelKit::OnStart() {
     bootSceneIndex = SceneManager::ActiveBuildIndex();
     ApplicationManager::OnSceneChanged.Add(this, &QuobelKit::LeaveReloadedBootScene);
 
-    primers = DriverCachePrimers::StartIfCold({Screen::Width(), Screen::Height()});
-    StartRoutine(WarmUpPipelineStates());
-    if (primers) StartRoutine(FinishPriming());
+    if (psoCollection) psoCollection->WarmUp();
     StartRoutine(LoadGameplayScene());
     Services::Adverts().OnInitialized.Add(this, &QuobelKit::OnSdkInitialized);
     ABsHandler::Setup();
@@ -69,15 +63,20 @@ void QuobelKit::OnEventAnalyticsChecked(const EventAnalytics::DependencyCheck& c
     EventAnalytics& analytics = Services::Events();
     try {
         if (check.failure) std::rethrow_exception(check.failure);
-        if (check.status != EventAnalytics::DependencyCheck::kAvailable) {
-            Log::Warning("{} dependencies not available: {}", analytics.Name(), check.status);
-            return;
-        }
+    } catch (const std::exception& error) {
+        return SuppressEventAnalytics("dependency check failed", error);
+    }
+    if (check.status != EventAnalytics::DependencyCheck::kAvailable) {
+        Log::Warning("{} dependencies not available: {}", analytics.Name(), check.status);
+        return;
+    }
+    // The check passed; what fails now is the start itself.
+    try {
         analytics.SetCollectionEnabled(true);
         analytics.LogEvent("app_open", {});
         eventAnalyticsReady = true;
     } catch (const std::exception& error) {
-        SuppressEventAnalytics("dependency check failed", error);
+        SuppressEventAnalytics("init suppressed", error);
     }
 }
 
@@ -91,30 +90,8 @@ Routine QuobelKit::LoadGameplayScene() {
     const std::shared_ptr<SceneLoad> load = PreloadCurrentLevel();
     co_await WaitForAdvertService(start + kAdvertServiceTimeout);
     while (psoCollection && !psoCollection->IsWarmedUp()) co_await NextFrame();
-    // The level's primer only has to draw what the level does, and as soon as it can.
-    while (!DriverCachePrimers::primingLevel && Time::PreciseRealNow() - start < kMinimumPreloadTime) {
-        co_await NextFrame();
-    }
+    while (Time::PreciseRealNow() - start < kMinimumPreloadTime) co_await NextFrame();
     co_await EnterLevel(load);
-}
-
-Routine QuobelKit::WarmUpPipelineStates() {
-    if (!psoCollection) co_return;
-    const double deadline = Time::PreciseRealNow() + kPrimedSharesTimeout;
-    while (primers && !primers->SharesDone() && Time::PreciseRealNow() < deadline) co_await NextFrame();
-    psoCollection->WarmUp();
-}
-
-Routine QuobelKit::FinishPriming() {
-    const double deadline = Time::PreciseRealNow() + kPrimingTimeout;
-    while (!primers->FinishIfEnded()) {
-        if (Time::PreciseRealNow() >= deadline) {
-            primers->GiveUp();
-            break;
-        }
-        co_await NextFrame();
-    }
-    primers.reset();
 }
 
 Routine QuobelKit::WaitForAdvertService(double deadline) const {

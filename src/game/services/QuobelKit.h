@@ -4,7 +4,6 @@
 #include <string>
 
 #include "common/Singleton.h"
-#include "game/services/DriverCachePrimers.h"
 #include "game/services/Services.h"
 
 namespace vantrel {
@@ -65,10 +64,6 @@ private:
     void SuppressEventAnalytics(std::string_view problem, const std::exception& error);
     Routine LoadGameplayScene();
     Routine WaitForAdvertService(double deadline) const;
-    /// Starts the warm-up, once the driver's cache is primed if it is being primed.
-    Routine WarmUpPipelineStates();
-    /// Records the priming once the primers have ended, or once they have outstayed their time, which ends them.
-    Routine FinishPriming();
     Routine EnterLevel(std::shared_ptr<SceneLoad> load);
     static Routine WaitForGameplayStartupReady(float timeoutSeconds);
     void LeaveReloadedBootScene();
@@ -90,8 +85,7 @@ private:
     void TryLogAdImpressionEvent(const AdImpression& impression);
 
     int bootSceneIndex = -1;
-    Transient<std::unique_ptr<DriverCachePrimers>> primers;  ///< while they run
-    bool ready = false;                                      ///< the advert service has reported that it is initialised
+    bool ready = false;  ///< the advert service has reported that it is initialised
     bool eventAnalyticsReady = false;
     int retryAttempt = 0;  ///< failed loads since the last that succeeded
     bool rewardGranted = false;

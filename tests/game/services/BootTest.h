@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/gfx/PipelineStateCollection.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -33,7 +32,6 @@ protected:
             kit->rvAdUnitId = kUnit;
             kit->attributionSettings = kit->object().AddComponent<AttributionSettings>();
             kit->loadingScreen = Instantiate(application->loadingScreenPrefab);
-            kit->psoCollection = Resources::Shared<PipelineStateCollection>("States", Create<PipelineStateCollection>);
         });
         SceneManager::Register("First", [] {});
         SceneManager::Register("Second", [] {});

@@ -100,14 +100,18 @@ struct FailingAnalytics : EventRecorder {
 
     void CheckAndFixDependencies(std::function<void(const DependencyCheck&)> continuation) override {
         const std::runtime_error error("broken");
-        if (warning.starts_with("init")) throw error;
+        if (warning.starts_with("init") && !RefusesToOpen()) throw error;
         continuation({.status = warning.starts_with("dependencies") ? 3 : 0,
                       .failure = warning.starts_with("dependency check") ? std::make_exception_ptr(error) : nullptr});
     }
 
     void LogEvent(std::string_view name, std::span<const Parameter> /*parameters*/) override {
         if (name == "ad_impression") throw std::runtime_error("broken");
+        if (name == "app_open" && RefusesToOpen()) throw std::runtime_error("no app_open");
     }
+
+    /// The check passes, and logging "app_open" throws.
+    bool RefusesToOpen() const { return warning.ends_with("no app_open"); }
 
     std::string_view warning;
 };
@@ -124,6 +128,7 @@ TEST_P(FailingAnalyticsTest, IsSwitchedOffWithOneWarning) {
 
 INSTANTIATE_TEST_SUITE_P(Failures, FailingAnalyticsTest,
                          testing::Values("init suppressed: std::runtime_error: broken",
+                                         "init suppressed: std::runtime_error: no app_open",
                                          "dependency check failed: std::runtime_error: broken",
                                          "dependencies not available: 3",
                                          "analytics suppressed after failure: std::runtime_error: broken"));

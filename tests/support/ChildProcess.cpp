@@ -1,4 +1,4 @@
-#include "engine/platform/ChildProcess.h"
+#include "support/ChildProcess.h"
 
 #include <cerrno>
 #include <chrono>

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "engine/platform/ChildProcess.h"
+#include "support/ChildProcess.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/TemporaryFolder.h"
 
