@@ -20,14 +20,14 @@ void DrawGarage(const ModelBuilder& model, const RoadStyle& style) {
     // The door is a dark opening with its shutter half up, framed in the boards' colour.
     const ModelBuilder front = body.At({0, 0, kBody.z / 2});
     front.Painted(kInside).At({0, kDoor.y / 2, 0.05f}).Box({kDoor.x, kDoor.y, 0.1f});
-    front.Painted(style.post).At({0, kDoor.y * 0.8f, 0.12f}).Box({kDoor.x, kDoor.y * 0.4f, 0.1f});
+    front.Painted(style.post).At({0, kDoor.y * 0.85f, 0.12f}).Box({kDoor.x, kDoor.y * 0.3f, 0.1f});
     const ModelBuilder frame = front.Painted(style.accent);
-    frame.MirroredX().At({kDoor.x / 2 + 0.4f, kDoor.y / 2, 0.2f}).Box({0.8f, kDoor.y, 0.4f}, 0.1f);
-    frame.At({0, kDoor.y + 0.4f, 0.2f}).Box({kDoor.x + 1.6f, 0.8f, 0.4f}, 0.1f);
+    frame.MirroredX().At({kDoor.x / 2 + 0.4f, kDoor.y / 2, 0.2f}).Box({0.8f, kDoor.y, 0.4f});
+    frame.At({0, kDoor.y + 0.4f, 0.2f}).Box({kDoor.x + 1.6f, 0.8f, 0.4f});
 
     const ModelBuilder roof = body.At({0, kBody.y, 0});
-    roof.Painted(style.accent).At({0, 0.3f, 0}).Box({kBody.x + 1.2f, 0.6f, kBody.z + 1.2f}, 0.15f);
-    roof.Painted(style.kerb).At({0, 0.3f, kBody.z / 2 + 0.65f}).Box({kBody.x + 1.4f, 0.9f, 0.3f}, 0.1f);
+    roof.Painted(style.accent).At({0, 0.3f, 0}).Box({kBody.x + 1.2f, 0.6f, kBody.z + 1.2f});
+    roof.Painted(style.kerb).At({0, 0.3f, kBody.z / 2 + 0.65f}).Box({kBody.x + 1.4f, 0.9f, 0.3f});
 }
 
 }  // namespace
