@@ -17,7 +17,7 @@ void DrawGarage(const ModelBuilder& model, const RoadStyle& style) {
     const ModelBuilder body = model.At({0, 0, -kClearance - kBody.z / 2});
     body.Painted(style.markings).At({0, (kBody.y - kFooting) / 2, 0}).Box({kBody.x, kBody.y + kFooting, kBody.z}, 0.2f);
 
-    // The door is a dark opening with its shutter half up, framed in the boards' colour.
+    // The door is a dark opening with its shutter raised, framed in the boards' colour.
     const ModelBuilder front = body.At({0, 0, kBody.z / 2});
     front.Painted(kInside).At({0, kDoor.y / 2, 0.05f}).Box({kDoor.x, kDoor.y, 0.1f});
     front.Painted(style.post).At({0, kDoor.y * 0.85f, 0.12f}).Box({kDoor.x, kDoor.y * 0.3f, 0.1f});
