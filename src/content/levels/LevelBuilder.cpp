@@ -9,6 +9,7 @@ LevelScene BuildLandscape(const LevelDescription& description) {
     scene.level = scene.root->AddComponent<Level>();
     LevelSteps::AddRoad(scene);
     LevelSteps::AddSigns(scene);
+    LevelSteps::AddGarage(scene);
     if (description.ground) LevelSteps::AddGround(scene);
     LevelSteps::AddLighting(scene);
     LevelSteps::AddCamera(scene);

@@ -18,6 +18,8 @@ namespace LevelSteps {
 void AddRoad(LevelScene& scene);
 /// The start gantry, the distance boards and the finish arch.
 void AddSigns(LevelScene& scene);
+/// The garage that the road leaves from, which closes the view behind the road's start.
+void AddGarage(LevelScene& scene);
 /// The hidden stamps and the terrain that is generated from them.
 void AddGround(LevelScene& scene);
 /// Sun, sky, fog and shadow maps.
