@@ -16,10 +16,10 @@ namespace {
 constexpr float kPathAngleError = 0.12f;
 /// Shorter controls would gather the curvature at the anchors.
 constexpr float kEvenControlLength = 0.35f;
-/// From the finish line to the gravel that stops the driverless car, m. Close enough for the camera at rest to see the
-/// car large, and far enough that a car at 60 m/s is seen to finish, at 30 frames a second, before its nose reaches the
-/// gravel, whose drag would otherwise hold it short of the line.
-constexpr float kCatchGap = 6;
+/// From the finish line to the gravel that stops the driverless car, m. Close enough for the camera at rest, about 10 m
+/// short of the line, to see the car large under the arch, and far enough that the car's nose reaches the gravel only
+/// once the car has crossed the line, whose drag would otherwise hold it short.
+constexpr float kCatchGap = 3;
 /// Longer than the car takes to stop from any speed: the gravel drags as snow does, 4 m/s off for every metre; m.
 constexpr float kCatchLength = 24;
 

@@ -8,6 +8,9 @@ namespace vantrel {
 namespace {
 
 constexpr float kGantryZ = 30;
+/// From the finish line to the arch, m. The camera comes to rest about 10 m short of the line, and the car on the
+/// gravel past it, so the arch stands where it frames the car at rest: a line on the road marks the finish itself.
+constexpr float kArchBeyondLine = 7;
 constexpr int kBoardSpacing = 50;    ///< m
 constexpr float kFooting = 1.2f;     ///< how far posts reach below the road, m
 constexpr float kPaintLift = 0.04f;  ///< keeps lettering clear of its board in the depth buffer, m
@@ -67,7 +70,8 @@ void DrawGantry(const ModelBuilder& model, const RoadStyle& style) {
 
 void DrawArch(const ModelBuilder& model, const RoadStyle& style) {
     constexpr int kBlocks = 18;
-    constexpr float kSpring = 4, kRise = 7.5f, kBand = 1.1f, kDepth = 1.8f;
+    // Low enough that, from the camera at rest, the banner stays below the labels at the top of the screen.
+    constexpr float kSpring = 2.3f, kRise = 3, kBand = 0.75f, kDepth = 1.4f;
     const float span = RoadEdge(style) + 0.3f;
     const auto corner = [&](int block, int band) {
         const float angle = kPi * static_cast<float>(block) / kBlocks, grown = kBand * static_cast<float>(band);
@@ -84,11 +88,10 @@ void DrawArch(const ModelBuilder& model, const RoadStyle& style) {
     const ModelBuilder towers = model.MirroredX().At({span + kBand, 0, 0});
     towers.Painted(style.accent).At({0, (kSpring - kFooting) / 2, 0}).Box({2.7f, kSpring + kFooting, 2.4f}, 0.25f);
     towers.Painted(style.ramp).At({0, kSpring, 0}).Box({3, 0.6f, 2.7f}, 0.15f);
+    DrawPennant(towers.At({0, kSpring + 0.3f, 0}), style, style.accent);
 
     const ModelBuilder crown = model.At({0, kSpring + kRise + kBand, 0});
-    DrawPanel(crown.Scaled({1, 1, 8}), style, style.kerb, {11, 3}, "FINISH", 1.8f);
-    crown.Painted(style.ramp).At({0, 2.9f, 0}).Extrude(Outlines::Star(1.8f, 0.85f, 5), 0.7f, 0.2f);
-    DrawPennant(crown.MirroredX().At({4.8f, 1.5f, 0}), style, style.accent);
+    DrawPanel(crown.Scaled({1, 1, 6}), style, style.kerb, {5.8f, 1.8f}, "FINISH", 1.05f);
 }
 
 template <class Draw>
@@ -108,7 +111,7 @@ void AddSign(const LevelScene& scene, const std::string& name, float z, Draw dra
 void LevelSteps::AddSigns(LevelScene& scene) {
     const float length = scene.description.Length();
     AddSign(scene, "StartGantry", kGantryZ, DrawGantry);
-    AddSign(scene, "FinishArch", length, DrawArch);
+    AddSign(scene, "FinishArch", length + kArchBeyondLine, DrawArch);
     for (int distance = kBoardSpacing; distance + kBoardSpacing / 2.0f < length; distance += kBoardSpacing) {
         const auto z = static_cast<float>(distance);
         const RoadStretch::Footing footing = scene.StretchAt(z).footing;
