@@ -12,8 +12,8 @@
 #include "common/NumberExtensions.h"
 #include "common/NumberFormatter.h"
 #include "common/TextExtensions.h"
-#include "support/ChildProcess.h"
 #include "engine/platform/TemporaryFolder.h"
+#include "support/ChildProcess.h"
 
 namespace vantrel {
 namespace {

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "support/ChildProcess.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/TemporaryFolder.h"
+#include "support/ChildProcess.h"
 
 namespace vantrel {
 namespace {
