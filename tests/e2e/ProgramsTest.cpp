@@ -8,6 +8,7 @@
 #include "e2e/GameTest.h"
 #include "e2e/ShellProcess.h"
 #include "engine/platform/Files.h"
+#include "engine/scene/Application.h"
 #include "game/app/PlayerDataDescription.h"
 
 namespace vantrel {
@@ -98,9 +99,12 @@ TEST_F(ProgramsTest, TheMouseLaunchesTheCarInARealWindowAndASignalSaves) {
     EXPECT_EQ(window.Wait(), 0);
     // This game runs by the wall clock, so on a busy machine its start-up may warn of time-outs.
     EXPECT_THAT(window.Output(), Not(HasSubstr("error:")));
+    // Beside the save and the preferences, a development build leaves only the trace of its pipeline states.
     std::vector<std::string> written;
     for (const auto& entry : std::filesystem::directory_iterator(saves)) written.push_back(entry.path().filename());
-    EXPECT_THAT(written, UnorderedElementsAre("playerData.json", "preferences.json"));
+    std::vector<std::string> expected = {"playerData.json", "preferences.json"};
+    if (Application::IsDevelopmentBuild()) expected.emplace_back("Android_OpenGLES3.graphicsstate");
+    EXPECT_THAT(written, testing::UnorderedElementsAreArray(expected));
     EXPECT_EQ(JsonHelper::Parse(Files::Read(saves / "preferences.json"))["launchNum"], 1);
 }
 
