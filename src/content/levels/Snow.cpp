@@ -25,8 +25,8 @@ constexpr float kCrestLength = 0.45f;  ///< of the drift's length, at its far en
 constexpr float kTailLength = 0.75f;   ///< of the drift's length, from its near end, under the crest's foot
 constexpr float kTailWidth = 0.85f;    ///< of the drift's width
 constexpr float kTailHeight = 0.4f;    ///< of the crest's
-/// Of the drift's size: a heap's foot is half as wide as its size, so this leaves out only a thin rim, where a car
-/// that brushes the drift gets away.
+/// Of the drift's size. A heap's foot is as wide and as long as its size, so this leaves out only a thin rim, where a
+/// car that brushes the drift gets away.
 constexpr Vec2 kDragZone{0.9f, 0.95f};
 constexpr float kDragZoneHeight = 1.2f;  ///< of the crest's
 
