@@ -4,6 +4,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/camera/GameCamera.h"
 #include "game/car/Car.h"
+#include "game/run/FlagPole.h"
 #include "game/run/GameManager.h"
 #include "game/run/Level.h"
 #include "rendering/scenery/Bird.h"
@@ -20,15 +21,16 @@ protected:
         Launch();
     }
 
-    /// Sets the flying car down `x` to the right of the road's centre near `z`, rolling along it.
-    void PutCar(float z, float x, float height = 0.8f) {
+    /// Sets the flying car down `x` to the right of the road's centre near `z`, rolling along it, or turned `yaw` to
+    /// the right of it.
+    void PutCar(float z, float x, float height = 0.8f, float yaw = 0, float speed = 20) {
         const GameManager& manager = *GameManager::Instance();
         Track& track = *manager.level->track;
         float distance = z;
         distance += z - track.TrackToWorldPoint({0, 0, distance}).z;
-        const Vec3 heading = track.EvaluateAtDistance(distance).direction;
+        const Vec3 heading = Euler(0, yaw, 0) * track.EvaluateAtDistance(distance).direction;
         manager.car->SetPositionAndRotation(track.TrackToWorldPoint({x, height, distance}), LookRotation(heading));
-        manager.car->rb->SetLinearVelocity(heading * 20.0f);
+        manager.car->rb->SetLinearVelocity(heading * speed);
     }
 
     static std::size_t ParticlesOf(std::string_view name) {
@@ -80,6 +82,34 @@ TEST_F(FirstUniverseTest, HazardsEndARunWhileTheRoadBesideThemIsSafe) {
         EXPECT_EQ(GameManager::Instance()->car->isInWater, inWater);
         EXPECT_EQ(GameManager::Instance()->car->isInSnow, inSnow);
         EXPECT_EQ(ParticlesOf("Water spray") > 0, inWater);
+        Quit();
+    }
+}
+
+TEST_F(FirstUniverseTest, CarSteeredIntoADriftComesToRestBesideTheFlagAndOnTheRoad) {
+    // Each Glacier drift, struck at the speed of the fastest car that reaches it, turned towards it from the middle.
+    const struct {
+        float z;
+        float side;   ///< -1 for a drift left of the road's middle
+        float speed;  ///< m/s
+    } cases[] = {{62, -1, 64}, {252, -1, 51}, {312, -1, 45}, {356, 1, 42}, {566, -1, 28}, {592, 1, 26}};
+    constexpr float kRunUp = 24;          ///< m before the drift
+    constexpr float kTurn = 13;           ///< deg
+    constexpr float kFarthestSlide = 18;  ///< m past the flag, which the camera looks at from behind
+    constexpr float kRail = 7.6f;         ///< from the road's middle, m
+    for (const auto& [z, side, speed] : cases) {
+        SCOPED_TRACE(z);
+        LaunchOn(2, 24);
+        PutCar(z - kRunUp, 0, 0.8f, side * kTurn, speed);
+        WaitUntil(
+            "the drift", [&] { return state["state"] == "Failed"; }, 2);
+        ASSERT_TRUE(GameManager::Instance()->car->isInSnow);
+        WaitUntil(
+            "rest", [&] { return Length(CarVector("velocity")) < 0.2f; }, 6);
+        const Vec3 car = CarVector("position");
+        EXPECT_LT(Length(car - GameManager::Instance()->flagPole->transform().Position()), kFarthestSlide);
+        const Vec3 road = RoadPoint("road");
+        EXPECT_LT(std::abs(dot(car - road, HorizontalRight(RoadPoint("ahead") - road))), kRail);
         Quit();
     }
 }

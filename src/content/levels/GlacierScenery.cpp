@@ -26,13 +26,13 @@ void AddSnowAndIce(LevelScene& scene) {
     DeepSnow{}(scene);
     // None lies where a jump comes down, and all leave the middle lane free. In a bend they lie on its inside, out of
     // the way of a fast car that runs wide.
-    Snowdrifts{{{62, -6.6f, {7, 10}},
-                {252, -6.2f, {7.5f, 12}},
-                {312, -6.2f, {7.5f, 12}},
-                {356, 6.2f, {7.5f, 12}},
-                {566, -6, {7.5f, 12}},
-                {592, 6, {7.5f, 12}}},
-               1.3f}(scene);
+    Snowdrifts{{{62, -6, {6, 24}},
+                {252, -6, {6, 20}},
+                {312, -6, {6, 18}},
+                {356, 6, {6, 18}},
+                {566, -6, {6, 14}},
+                {592, 6, {6, 14}}},
+               1.1f}(scene);
     RoadPatches{.surface = DeepSnow::kSurface,
                 .color = Color::Hex(0xE8F0FA),
                 .patches = {{26, 7, {9, 18}},

@@ -19,8 +19,21 @@ namespace {
 
 /// A car whose origin is lower than this above the snow is in it. On the road it is twice as high, even as it lands; m.
 constexpr float kSunkHeight = 0.25f;
-/// Of a drift's visible size, so that a car which only brushes one gets away.
-constexpr Vec3 kDriftCore{0.55f, 1.2f, 0.55f};
+/// A drift is a long, low tail of loose snow that rises, further along the road, to a crest. A car that ploughs into
+/// the tail slows in it and comes to rest against the crest, in sight of a camera behind it; a tall heap would hide it.
+constexpr float kCrestLength = 0.45f;  ///< of the drift's length, at its far end
+constexpr float kTailLength = 0.75f;   ///< of the drift's length, from its near end, under the crest's foot
+constexpr float kTailWidth = 0.85f;    ///< of the drift's width
+constexpr float kTailHeight = 0.4f;    ///< of the crest's
+/// Of the drift's size. A heap's foot is as wide and as long as its size, so this leaves out only a thin rim, where a
+/// car that brushes the drift gets away.
+constexpr Vec2 kDragZone{0.9f, 0.95f};
+constexpr float kDragZoneHeight = 1.2f;  ///< of the crest's
+
+void AddHeap(const LevelScene& scene, float z, float x, Vec3 size) {
+    const auto heap = Prop{Models::SnowHeap(), z, x, 0, 1, Prop::Footing::Road}.AddTo(scene);
+    heap->transform().SetLocalScale(size);
+}
 
 /// Lowers the ground that the car drives on, and shows a blanket where it was.
 void AddBlanket(const Dorvan::TerrainRig& terrain, float depth) {
@@ -57,15 +70,18 @@ void DeepSnow::operator()(LevelScene& scene) const {
 }
 
 void Snowdrifts::operator()(LevelScene& scene) const {
-    for (const Patch& drift : drifts) {
-        Prop{Models::HazardSign(), drift.z, drift.x, 0, 1, Prop::Footing::Road}.AddTo(scene);
-        const auto heap = Prop{Models::SnowHeap(), drift.z, drift.x, 0, 1, Prop::Footing::Road}.AddTo(scene);
-        heap->transform().SetLocalScale({drift.size.x, height, drift.size.y});
-        heap->tag = "Snowdrift";
-        heap->SetLayer(kSnowLayer);
-        const auto core = heap->AddComponent<BoxCollider>();
-        core->SetSize(kDriftCore);
-        core->SetTrigger(true);
+    for (const auto& [z, x, size] : drifts) {
+        Prop{Models::HazardSign(), z, x, 0, 1, Prop::Footing::Road}.AddTo(scene);
+        AddHeap(scene, z + size.y * (1 - kCrestLength) / 2, x, {size.x, height, size.y * kCrestLength});
+        AddHeap(scene, z - size.y * (1 - kTailLength) / 2, x,
+                {size.x * kTailWidth, height * kTailHeight, size.y * kTailLength});
+
+        const auto zone = scene.Add("Snowdrift", scene.RoadPoint(z, x), scene.RoadHeading(z));
+        zone->tag = "Snowdrift";
+        zone->SetLayer(kSnowLayer);
+        const auto drag = zone->AddComponent<BoxCollider>();
+        drag->SetSize({size.x * kDragZone.x, height * kDragZoneHeight, size.y * kDragZone.y});
+        drag->SetTrigger(true);
     }
 }
 

@@ -17,10 +17,11 @@ struct DeepSnow {
     void operator()(LevelScene& scene) const;
 };
 
-/// Heaps of snow on the road, each with a warning sign. A car that runs into one is stuck.
+/// Drifts of snow on the road, each with a warning sign. A car that runs into one is stuck.
 struct Snowdrifts {
+    /// Each spans a whole drift, from the near end of its tail to the far end of its crest.
     std::vector<Patch> drifts;
-    float height = 1.7f;  ///< m
+    float height = 1.7f;  ///< of a crest, m
 
     void operator()(LevelScene& scene) const;
 };
