@@ -42,15 +42,6 @@ bool startupReady = false;
 
 const StartupHook resetStartupReady([] { startupReady = false; });
 
-/// A level's build takes and frees much memory from one frame to the next, in which later frames seldom find what
-/// earlier ones freed; so that the freed pages do not add up, they go back to the system each frame until it is done.
-Routine ReturnFreeMemoryUntilStarted() {
-    while (!startupReady) {
-        Process::ReturnFreeMemory();
-        co_await NextFrame();
-    }
-}
-
 void OfferRateDialog() {
     PlayerData& player = ApplicationManager::playerData();
     if (player.hasShownRateBox || player.levelIndex != kRateDialogLevelIndex) return;
@@ -109,49 +100,48 @@ void GameManager::OnAwake() {
 
 void GameManager::OnStart() {
     StartRoutine(StartUp());
+    // Started second, it takes its turn after the start-up's in every frame.
+    StartRoutine(LeaveOtherLevelsBehind());
 }
 
 Routine GameManager::StartUp() {
     ReportProgression(ProgressionStatus::Start);
     gameUIManager->EnsureLoadingTransitionShown();
-    const bool isNewLevel = level->ReleaseOtherLevels();
-    if (isNewLevel) StartRoutine(ReturnFreeMemoryUntilStarted());
     co_await NextFrame();
-    // The level left behind is gone now, its cache entries with it. The programs that only it drew with go too, and
-    // the memory that they held goes back to the system. A retry finds all as its level left it.
-    const LevelData* levelData = ApplicationManager::Instance()->levelSequenceData->GetLevelData(object().SceneName());
-    const Handle<PipelineStateCollection> drawnWith = levelData ? levelData->pipelineStates : nullptr;
-    if (isNewLevel) {
-        if (drawnWith) drawnWith->ReleaseOtherPrograms();
-        Process::ReturnFreeMemory();
-    }
-
     level->Initialize();
-    // The terrain is generated: the programs that did it go, and the memory that it worked in, before the level is
-    // first drawn, its shadows baked and play's programs compiled.
-    if (isNewLevel && drawnWith) {
-        drawnWith->EndBuild();
-        drawnWith->ReleaseOtherPrograms();
-    }
-    if (isNewLevel) Process::ReturnFreeMemory();
     gameUIManager->Init();
     OfferRateDialog();
     gameCamera->Initialize();
     co_await level->WaitForReady(kLevelReadyTimeout);
     co_await BakeShadows();
-
     PlacePersistentBestFlagPole();
     SpawnBirds();
     AddCar();
-    if (isNewLevel && drawnWith) drawnWith->WarmUpNow();
-    WarmUpScene();
-    // What else the build alone drew with, and the memory that the bake and the warm-up worked in.
-    if (isNewLevel && drawnWith) drawnWith->ReleaseOtherPrograms();
-    if (isNewLevel) Process::ReturnFreeMemory();
+    PrepareForPlay();
     prevDistanceTravelled = std::numeric_limits<float>::lowest();
     GoToUpgrade();
     startupReady = true;
     OnStartupReady.Raise();
+}
+
+Routine GameManager::LeaveOtherLevelsBehind() const {
+    // A retry finds all as its level left it.
+    if (!level->ReleaseOtherLevels()) co_return;
+    // The build takes and frees much memory from one frame to the next, in which later frames seldom find what earlier
+    // ones freed; so that the freed pages do not add up, they go back to the system each frame until play begins.
+    while (!startupReady) {
+        Process::ReturnFreeMemory();
+        co_await NextFrame();
+    }
+}
+
+void GameManager::PrepareForPlay() const {
+    const Handle<PipelineStateCollection> states = level->IsBuiltAnew() ? level->PipelineStates() : nullptr;
+    if (states) states->WarmUpNow();
+    WarmUpScene();
+    // What else the build alone drew with goes, and the memory that the bake and the warm-up worked in.
+    if (states) states->ReleaseOtherPrograms();
+    if (level->IsBuiltAnew()) Process::ReturnFreeMemory();
 }
 
 Routine GameManager::BakeShadows() const {

@@ -136,6 +136,12 @@ private:
 
     // GameManager.cpp
     Routine StartUp();
+    /// Beside the start-up: has the caches let go of the levels left behind, before the build, and gives the memory
+    /// that a build frees back to the system each frame.
+    Routine LeaveOtherLevelsBehind() const;
+    /// After the car's spawn: compiles what play draws with and uploads its pictures, so that no frame of play stalls
+    /// on either, then lets go of what only the build used.
+    void PrepareForPlay() const;
     static void ReportProgression(ProgressionStatus status);
     Routine BakeShadows() const;
     void SpawnBirds() const;

@@ -3,8 +3,10 @@
 #include "dorvan/cache/LevelCacheRegistry.h"
 #include "dorvan/terrain/GPUTerrainGenerator.h"
 #include "engine/core/Hooks.h"
+#include "engine/gfx/PipelineStateCollection.h"
 #include "engine/gfx/PropertyBlock.h"
 #include "game/app/ApplicationManager.h"
+#include "game/run/LevelSequenceData.h"
 #include "game/slingshot/RopeVisual.h"
 #include "game/slingshot/Slingshot.h"
 #include "track/Track.h"
@@ -24,13 +26,22 @@ float Level::StartDistance() const {
     return slingshot->transform().Position().z;
 }
 
-bool Level::ReleaseOtherLevels() const {
-    const bool another = std::exchange(startedLevel, object().SceneName()) != object().SceneName();
+bool Level::ReleaseOtherLevels() {
+    builtAnew = std::exchange(startedLevel, object().SceneName()) != object().SceneName();
     Dorvan::LevelCacheRegistry::RetainOnly(object().SceneName());
-    return another;
+    return builtAnew;
+}
+
+Handle<PipelineStateCollection> Level::PipelineStates() const {
+    const LevelData* levelData = ApplicationManager::Instance()->levelSequenceData->GetLevelData(object().SceneName());
+    return levelData ? levelData->pipelineStates : nullptr;
 }
 
 void Level::Initialize() {
+    // The other levels' results went at the end of the last frame; the programs that only they drew with go now.
+    const Handle<PipelineStateCollection> states = builtAnew ? PipelineStates() : nullptr;
+    if (states) states->ReleaseOtherPrograms();
+
     slingshot->ropeVisual->isReleased = false;
     ShaderGlobals().SetFloat("_FinishDistance", FinishDistance());
     if (track) track->UpdateAllSceneTools();
@@ -45,6 +56,13 @@ void Level::Initialize() {
     }
     // The ground strips have stamped the terrain by now, and take no part in play.
     for (const auto& strip : object().GetComponentsInChildren<TrackTerrain>()) strip->object().SetActive(false);
+
+    // So do the programs that generated the terrain, before the level is first drawn, its shadows are baked and play's
+    // programs are compiled.
+    if (states) {
+        states->EndBuild();
+        states->ReleaseOtherPrograms();
+    }
 }
 
 bool Level::IsReady() const {

@@ -7,6 +7,7 @@
 namespace vantrel {
 
 class CameraPanPath;
+class PipelineStateCollection;
 class Slingshot;
 class Track;
 class TrackTerrainLine;
@@ -30,10 +31,16 @@ public:
     static float GetClosestDistance(const Vec3& position) { return position.z; }
 
     /// Has the level caches let go of every other level's results, which are freed at the end of the frame, should the
-    /// scene's load not have seen to it. Called a frame before `Initialize`. Whether another level, or none, started
-    /// last: false for a retry.
-    bool ReleaseOtherLevels() const;
-    /// Builds the road, then the terrain that it stamps, then the best-distance line that lies on both.
+    /// scene's load not have seen to it. Called a frame before `Initialize`. Answers `IsBuiltAnew`.
+    bool ReleaseOtherLevels();
+    /// Whether another level, or none, started last, so that this one is built rather than found in the caches: false
+    /// for a retry.
+    bool IsBuiltAnew() const { return builtAnew; }
+    /// What the level draws with, as recorded in play; none for a scene that is not in the catalogue.
+    Handle<PipelineStateCollection> PipelineStates() const;
+    /// Builds the road, then the terrain that it stamps, then the best-distance line that lies on both. A level built
+    /// anew lets go of the programs that only other levels drew with before, and of those that only its build used
+    /// after.
     void Initialize();
     /// Whether every running terrain generator has finished.
     bool IsReady() const;
@@ -44,6 +51,7 @@ public:
 
 private:
     std::vector<Handle<Dorvan::GPUTerrainGenerator>> terrainGenerators;
+    bool builtAnew = false;
 };
 
 }  // namespace vantrel
