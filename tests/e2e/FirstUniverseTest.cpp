@@ -1,5 +1,7 @@
 #include "e2e/GameTest.h"
 #include "engine/animation/ParticleSystem.h"
+#include "engine/gfx/Bitmap.h"
+#include "engine/gfx/Graphics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneManager.h"
 #include "game/camera/GameCamera.h"
@@ -39,6 +41,28 @@ protected:
             if (system->Name() == name) count += system->Particles().size();
         }
         return count;
+    }
+
+    /// Of the bottom quarter of the frame, below the car and left of the speedometer: the share that stands out from
+    /// the colour most of it has, by more than a fifth of full scale in some channel.
+    static float StandoutShareOfFrameBottom() {
+        const Bitmap frame = Graphics::CaptureScreen();
+        std::vector<Color> pixels;
+        for (int y = 0; y < frame.Height() / 4; ++y) {
+            for (int x = 0; x < frame.Width() * 13 / 20; ++x) pixels.push_back(frame.GetPixel(x, y));
+        }
+        Color usual;
+        for (float Color::*channel : {&Color::r, &Color::g, &Color::b}) {
+            std::vector<float> values;
+            for (const Color& pixel : pixels) values.push_back(pixel.*channel);
+            std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2));
+            usual.*channel = values[values.size() / 2];
+        }
+        const auto standsOut = [&](const Color& pixel) {
+            const Vec3 difference = glm::abs(pixel.Rgb() - usual.Rgb());
+            return std::max({difference.x, difference.y, difference.z}) > 0.2f;
+        };
+        return static_cast<float>(std::ranges::count_if(pixels, standsOut)) / static_cast<float>(pixels.size());
     }
 };
 
@@ -121,6 +145,21 @@ TEST_F(FirstUniverseTest, CameraTurnsWithTheCanyonsBend) {
     const float viewYaw = SignedAngle(kForward, ProjectOnPlane(view, kUp), kUp);
     EXPECT_GT(viewYaw, 10);
     EXPECT_NEAR(viewYaw, SignedAngle(kForward, ProjectOnPlane(RoadPoint("ahead") - RoadPoint("road"), kUp), kUp), 5);
+}
+
+TEST_F(FirstUniverseTest, ARampPassingUnderTheCameraReadsAsRoadNotAsABlockOfPaint) {
+    // A straight full pull with these upgrades takes Canyon's first ramp slowly, so that the camera lingers over it.
+    LaunchOn(1, 2);
+    WaitUntil(
+        "the ramp", [&] { return CarVector("position").z > 76; }, 10);
+    float worst = 0;
+    while (CarVector("position").z < 90) {
+        ASSERT_EQ(state["state"], "Flight");
+        worst = std::max(worst, StandoutShareOfFrameBottom());
+        Step(2);
+    }
+    // A deck of paint, rather than of the road's own tarmac, stands out over most of it for some frame of the pass.
+    EXPECT_LT(worst, 0.4f);
 }
 
 TEST_F(FirstUniverseTest, BodyThatScrapesTheSandPloughsUpDust) {

@@ -20,6 +20,7 @@ RoadStyle Road() {
             .rail = Color::Hex(0xFFF0D8),
             .post = Color::Hex(0x8A5638),
             .accent = Color::Hex(0x12A8A8),
+            .ramp = Color::Hex(0xEEAA60),
             .pierDepth = 34};
 }
 

@@ -20,6 +20,7 @@ RoadStyle Road() {
             .rail = Color::Hex(0xFF7A3C),
             .post = Color::Hex(0x44507A),
             .accent = Color::Hex(0x6A4CE0),
+            .ramp = Color::Hex(0xB4E4FA),
             .pierDepth = 26};
 }
 

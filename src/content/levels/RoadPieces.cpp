@@ -1,5 +1,7 @@
 #include "content/levels/RoadPieces.h"
 
+#include <array>
+
 #include "content/models/ModelBuilder.h"
 #include "engine/core/Resources.h"
 #include "engine/gfx/MeshRenderer.h"
@@ -133,6 +135,20 @@ Handle<SceneObject> RoadWith(const LevelScene& scene, std::string_view name, con
     });
 }
 
+// The unit ramp, in fractions of its width, height and length.
+constexpr int kRampSteps = 8;  ///< of its curve
+constexpr float kRampStep = 1.0f / kRampSteps;
+constexpr float kRampRim = 0.43f;                           ///< where the deck meets the curbs
+constexpr float kRampCurb = 0.25f;                          ///< how far the curbs stand above the deck
+constexpr float kRampLipStart = 0.96f;                      ///< along
+constexpr std::array kRampChevronTips{0.3f, 0.52f, 0.74f};  ///< along, on the crown
+constexpr float kRampChevronWidth = 0.05f;
+constexpr float kRampChevronSweep = 0.12f;  ///< how far the chevron's arms reach back at the curb
+/// Of the ramp's colour over the tarmac: a near ramp must not fill the frame with paint.
+constexpr float kRampChevronStrength = 0.7f;
+/// Of the tarmac's colour: the deck faces the sky more than the road does, and would look paler than it.
+constexpr float kRampDeckShade = 0.88f;
+
 /// The ramp starts almost level and steepens, so that wheels take it without a jolt.
 float RampHeight(float along) {
     return along * (0.45f + 0.55f * along);
@@ -141,6 +157,70 @@ float RampHeight(float along) {
 /// A point on the unit ramp; `along` runs from its foot (0) to its lip (1).
 Vec3 OnRamp(float x, float along, float lift = 0) {
     return {x, RampHeight(along) + lift, along - 0.5f};
+}
+
+/// Where a side of the ramp meets the ground below that point.
+Vec3 BelowRamp(Vec3 point) {
+    return {point.x, -0.2f, point.z};
+}
+
+/// A line across the right half of the deck, from the crown (`crown` along) to the curb (`rim` along).
+struct DeckCut {
+    float crown = 0;
+    float rim = 0;
+};
+
+/// The deck is the road's own tarmac, so that a ramp under the camera reads as road climbing, not as a slab of
+/// paint. Thin chevrons point up it, and a narrow lip in the markings' colour shows where it ends.
+void DrawRampDeck(const ModelBuilder& half, const RoadStyle& style) {
+    const ModelBuilder deck = half.Painted(style.surface.Scaled(kRampDeckShade)).Mottled(0.03f);
+    const ModelBuilder chevron = half.Painted(Lerp(style.surface, style.ramp, kRampChevronStrength));
+    std::vector<DeckCut> cuts{{0, 0}};
+    for (const float tip : kRampChevronTips) {
+        cuts.push_back({tip, tip - kRampChevronSweep});
+        cuts.push_back({tip + kRampChevronWidth, tip + kRampChevronWidth - kRampChevronSweep});
+    }
+    cuts.push_back({kRampLipStart, kRampLipStart});
+    for (std::size_t i = 1; i < cuts.size(); ++i) {
+        const DeckCut from = cuts[i - 1], to = cuts[i];
+        (i % 2 == 0 ? chevron : deck)
+            .Quad(OnRamp(0, from.crown), OnRamp(0, to.crown), OnRamp(kRampRim, to.rim), OnRamp(kRampRim, from.rim));
+    }
+    half.Painted(style.markings)
+        .Quad(OnRamp(0, kRampLipStart), OnRamp(0, 1), OnRamp(kRampRim, 1), OnRamp(kRampRim, kRampLipStart));
+}
+
+/// The curbs and the faces below them, in the tones of the road's kerbs and posts.
+void DrawRampSides(const ModelBuilder& half, const RoadStyle& style) {
+    const ModelBuilder side = half.Painted(Lerp(style.post, style.verge, 0.35f));
+    const ModelBuilder end = half.Painted(style.post.Scaled(0.7f));
+    // The inner faces start below the deck, whose cuts do not meet the curb where the steps do.
+    constexpr float kTuck = -0.05f;
+    for (int i = 0; i < kRampSteps; ++i) {
+        const float from = kRampStep * static_cast<float>(i), to = from + kRampStep;
+        half.Painted(i % 2 == 0 ? style.kerb : style.markings)
+            .Quad(OnRamp(kRampRim, from, kRampCurb), OnRamp(kRampRim, to, kRampCurb), OnRamp(0.5f, to, kRampCurb),
+                  OnRamp(0.5f, from, kRampCurb));
+        side.Quad(OnRamp(kRampRim, from, kTuck), OnRamp(kRampRim, to, kTuck), OnRamp(kRampRim, to, kRampCurb),
+                  OnRamp(kRampRim, from, kRampCurb));
+        side.Quad(OnRamp(0.5f, from, kRampCurb), OnRamp(0.5f, to, kRampCurb), BelowRamp(OnRamp(0.5f, to)),
+                  BelowRamp(OnRamp(0.5f, from)));
+    }
+    side.Quad(OnRamp(0.5f, 0), OnRamp(kRampRim, 0), OnRamp(kRampRim, 0, kRampCurb), OnRamp(0.5f, 0, kRampCurb));
+    end.Quad(OnRamp(0.5f, 1, kRampCurb), OnRamp(kRampRim, 1, kRampCurb), BelowRamp(OnRamp(kRampRim, 1)),
+             BelowRamp(OnRamp(0.5f, 1)));
+    end.Quad(OnRamp(kRampRim, 1), OnRamp(0, 1), BelowRamp(OnRamp(0, 1)), BelowRamp(OnRamp(kRampRim, 1)));
+}
+
+/// Rail to rail, with sides and a closed end.
+void DrawRampHull(const ModelBuilder& hull) {
+    for (int i = 0; i < kRampSteps; ++i) {
+        const float from = kRampStep * static_cast<float>(i), to = from + kRampStep;
+        hull.Quad(OnRamp(-0.5f, from), OnRamp(-0.5f, to), OnRamp(0.5f, to), OnRamp(0.5f, from));
+        hull.MirroredX().Quad(OnRamp(0.5f, from), OnRamp(0.5f, to), BelowRamp(OnRamp(0.5f, to)),
+                              BelowRamp(OnRamp(0.5f, from)));
+    }
+    hull.MirroredX().Quad(OnRamp(0.5f, 1), OnRamp(0, 1), BelowRamp(OnRamp(0, 1)), BelowRamp(OnRamp(0.5f, 1)));
 }
 
 }  // namespace
@@ -195,42 +275,12 @@ Handle<SceneObject> Barrier(const LevelScene& scene) {
 
 Handle<SceneObject> Ramp(const LevelScene& scene) {
     return scene.Shared<SceneObject>("Ramp", [&] {
-        constexpr int kSteps = 8;
-        constexpr float kStep = 1.0f / kSteps;
-        constexpr float kRim = 0.43f;   ///< where the deck meets the curbs, of the width
-        constexpr float kCurb = 0.25f;  ///< how far the curbs stand above the deck, of the height
         const RoadStyle& style = scene.description.road;
         const ModelBuilder model, hull;
         const ModelBuilder half = model.MirroredX();
-        // A deck in the road's own tone keeps a ramp close to the camera from filling the frame with paint.
-        const ModelBuilder deck = half.Painted(Lerp(style.surface, style.markings, 0.22f)).Mottled(0.03f);
-        const ModelBuilder arrow = half.Painted(style.ramp);
-        const ModelBuilder lip = half.Painted(style.markings);
-        const ModelBuilder side = half.Painted(style.ramp.Scaled(0.82f));
-        const ModelBuilder end = half.Painted(style.ramp.Scaled(0.6f));
-        const auto below = [](Vec3 point) { return Vec3(point.x, -0.2f, point.z); };
-
-        for (int i = 0; i < kSteps; ++i) {
-            const float from = kStep * static_cast<float>(i), to = from + kStep;
-            // Each step is cut along its diagonal; the far half of one and the near half of the next make a chevron.
-            // The last step is the lip.
-            const bool isLip = i == kSteps - 1;
-            (isLip ? lip : i % 3 == 2 ? arrow : deck).Triangle(OnRamp(0, from), OnRamp(0, to), OnRamp(kRim, from));
-            (isLip ? lip : i % 3 == 1 ? arrow : deck).Triangle(OnRamp(0, to), OnRamp(kRim, to), OnRamp(kRim, from));
-            const ModelBuilder curb = half.Painted(i % 2 == 0 ? style.kerb : style.markings);
-            curb.Quad(OnRamp(kRim, from, kCurb), OnRamp(kRim, to, kCurb), OnRamp(0.5f, to, kCurb),
-                      OnRamp(0.5f, from, kCurb));
-            side.Quad(OnRamp(kRim, from), OnRamp(kRim, to), OnRamp(kRim, to, kCurb), OnRamp(kRim, from, kCurb));
-            side.Quad(OnRamp(0.5f, from, kCurb), OnRamp(0.5f, to, kCurb), below(OnRamp(0.5f, to)),
-                      below(OnRamp(0.5f, from)));
-            hull.Quad(OnRamp(-0.5f, from), OnRamp(-0.5f, to), OnRamp(0.5f, to), OnRamp(0.5f, from));
-            hull.MirroredX().Quad(OnRamp(0.5f, from), OnRamp(0.5f, to), below(OnRamp(0.5f, to)),
-                                  below(OnRamp(0.5f, from)));
-        }
-        side.Quad(OnRamp(0.5f, 0), OnRamp(kRim, 0), OnRamp(kRim, 0, kCurb), OnRamp(0.5f, 0, kCurb));
-        end.Quad(OnRamp(0.5f, 1, kCurb), OnRamp(kRim, 1, kCurb), below(OnRamp(kRim, 1)), below(OnRamp(0.5f, 1)));
-        end.Quad(OnRamp(kRim, 1), OnRamp(0, 1), below(OnRamp(0, 1)), below(OnRamp(kRim, 1)));
-        hull.MirroredX().Quad(OnRamp(0.5f, 1), OnRamp(0, 1), below(OnRamp(0, 1)), below(OnRamp(0.5f, 1)));
+        DrawRampDeck(half, style);
+        DrawRampSides(half, style);
+        DrawRampHull(hull);
         return MakePiece(model, {RoadsideMaterial(scene)}, hull);
     });
 }
