@@ -41,6 +41,14 @@ constexpr float kFocusOnParts = 0.7f;
 constexpr float kRevealPitch = 24;
 constexpr float kRevealLookPitch = 8;
 constexpr float kRevealDistance = 2.3f;
+/// How far a rocket reveal's focus moves from the middle of the car to that of the set's rockets.
+constexpr float kFocusOnRockets = 0.6f;
+// A rocket reveal's pose: from behind the car's left side, looking down more steeply than the orbit's pitch, since the
+// lens behind the rig looks up; degrees and m.
+constexpr float kRocketYaw = -34;
+constexpr float kRocketPitch = 14;
+constexpr float kRocketLookPitch = 40;
+constexpr float kRocketDistance = 1.5f;
 
 /// What sets one car's driving apart. Longer levels have cars that roll farther, since much more speed would leave no
 /// time to steer.
@@ -280,7 +288,24 @@ void AddBrackets(const Handle<SceneObject>& set, const CarDesign& design, const 
     ShowModel(*AddChild(set, "Brackets", kDown * kRideHeight), model);
 }
 
-void AddRocketSets(const Handle<SceneObject>& root, Car& car, const CarDesign& design, const Handle<Transform>& focus) {
+/// A rocket set's reveal looks down over the car's tail at the rockets, from close enough that they fill the frame and
+/// far enough that the car is seen to carry them; steeply enough that the boards down the road stay out of the top.
+CarUpgradeCameraData RocketShot(const Handle<SceneObject>& root, const CarDesign& design, const RocketSetStyle& style) {
+    std::vector<Vec3> mounts;
+    if (style.topRadius > 0) mounts.push_back(design.topRocketMount);
+    if (style.sideRadius > 0) {
+        for (const float side : {-1.0f, 1.0f}) mounts.push_back(design.sideRocketMount * Vec3(side, 1, 1));
+    }
+    const Vec3 rockets = Bounds::Around(mounts).center + kDown * kRideHeight;
+    const Vec3 focus = Lerp(kUp * kFocusHeight, rockets, kFocusOnRockets);
+    return {.targets = {&AddChild(root, "RocketFocus", focus)->transform()},
+            .yRot = kRocketYaw,
+            .xRot = kRocketPitch,
+            .lookXRot = kRocketLookPitch,
+            .distance = kRocketDistance};
+}
+
+void AddRocketSets(const Handle<SceneObject>& root, Car& car, const CarDesign& design) {
     const Color color = CarParts::kBrakeLight;
     for (const RocketSetStyle& style : kRocketSets) {
         const auto object = AddChild(root, style.name);
@@ -295,7 +320,7 @@ void AddRocketSets(const Handle<SceneObject>& root, Car& car, const CarDesign& d
         const auto set = object->AddComponent<CarRocketSet>();
         set->initialBoost = style.initialBoost;
         set->thrust = style.thrust;
-        set->cameraData = Shot(focus, CarDesign::View::Rear);
+        set->cameraData = RocketShot(root, design, style);
         car.rocketSets.push_back(set);
     }
 }
@@ -344,7 +369,7 @@ Handle<Car> BuildCar(const CarDesign& design, const Handling& handling) {
     AddWheelMarkers(root, *car, design);
     AddEffects(root, *car);
     AddTiers(root, *car, design, handling, focus);
-    AddRocketSets(root, *car, design, focus);
+    AddRocketSets(root, *car, design);
     MoveToCarLayer(*root);
 
     car->sprite = CardPicture(design);
