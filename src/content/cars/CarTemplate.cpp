@@ -344,7 +344,8 @@ void AddEffects(const Handle<SceneObject>& root, Car& car) {
     Sounds::AddToCar(root);
 }
 
-/// The car with all its upgrades.
+/// The car with all its upgrades, nearly side on: the view in which its black silhouette on a locked card still reads
+/// as that car, its wheels apart from its body.
 Handle<Sprite> CardPicture(const CarDesign& design) {
     ModelBuilder model;
     for (const CarDesign::Tier& tier : design.tiers) model.Add(tier.parts);
@@ -352,7 +353,7 @@ Handle<Sprite> CardPicture(const CarDesign& design) {
         CarParts::Wheel(model.MirroredX().At(design.WheelCentre(1, axle)), design.wheelRadius,
                         design.tiers.back().wheels);
     }
-    Bitmap picture = DrawPortrait(model, Euler(-16, 0, 0) * Euler(0, 122, 0), kPortraitSize, Color::Hex(kInk));
+    Bitmap picture = DrawPortrait(model, Euler(-8, 0, 0) * Euler(0, 100, 0), kPortraitSize, Color::Hex(kInk));
     const Handle<Texture2D> texture = Create<Texture2D>(std::move(picture), design.name, true);
     texture->readable = false;
     return Create<Sprite>(texture);
