@@ -45,10 +45,12 @@ constexpr float kRevealDistance = 2.3f;
 constexpr float kFocusOnRockets = 0.6f;
 // A rocket reveal's pose: from behind the car's left side, looking down more steeply than the orbit's pitch, since the
 // lens behind the rig looks up; degrees and m.
-constexpr float kRocketYaw = -34;
+constexpr float kRocketYaw = -28;
 constexpr float kRocketPitch = 14;
 constexpr float kRocketLookPitch = 40;
-constexpr float kRocketDistance = 1.5f;
+/// Closer for a lone rocket on the roof than for rockets at the sides, which a narrow window must hold apart.
+constexpr float kRocketDistance = 0.8f;
+constexpr float kSideRocketsDistance = 2.8f;
 
 /// What sets one car's driving apart. Longer levels have cars that roll farther, since much more speed would leave no
 /// time to steer.
@@ -302,7 +304,7 @@ CarUpgradeCameraData RocketShot(const Handle<SceneObject>& root, const CarDesign
             .yRot = kRocketYaw,
             .xRot = kRocketPitch,
             .lookXRot = kRocketLookPitch,
-            .distance = kRocketDistance};
+            .distance = style.sideRadius > 0 ? kSideRocketsDistance : kRocketDistance};
 }
 
 void AddRocketSets(const Handle<SceneObject>& root, Car& car, const CarDesign& design) {
