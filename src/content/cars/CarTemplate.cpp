@@ -43,8 +43,8 @@ constexpr float kRevealLookPitch = 8;
 constexpr float kRevealDistance = 2.3f;
 /// How far a rocket reveal's focus moves from the middle of the car to that of the set's rockets.
 constexpr float kFocusOnRockets = 0.6f;
-// A rocket reveal's pose: from behind the car's left side, looking down more steeply than the orbit's pitch, since the
-// lens behind the rig looks up; degrees and m.
+// A rocket reveal's pose: from behind and a little to one side, looking down more steeply than the orbit's pitch, since
+// the lens behind the rig looks up; degrees and m.
 constexpr float kRocketYaw = -28;
 constexpr float kRocketPitch = 14;
 constexpr float kRocketLookPitch = 40;
