@@ -1,5 +1,11 @@
 #include "e2e/GameTest.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/MeshRenderer.h"
 #include "game/app/Coins.h"
+#include "game/car/Car.h"
+#include "game/car/CarRocket.h"
+#include "game/car/CarRocketSet.h"
+#include "game/run/GameManager.h"
 
 namespace vantrel {
 namespace {
@@ -126,6 +132,46 @@ TEST_F(ShopTest, ARocketIsEarnedWithAnAdvertAndFiredOnce) {
     Boot({{"currentLevelRocketUpgradeCount", 3}});
     EXPECT_TRUE(ShowsText("MAX"));
     EXPECT_FALSE(CanPress("UpgradeScreen/Rocket"));
+}
+
+/// Where the rockets of a set lie in the main camera's view: the box around them, in viewport units.
+Bounds RocketsInView(const CarRocketSet& set) {
+    const Camera& lens = *Camera::Main();
+    std::vector<Vec3> corners;
+    for (const Handle<CarRocket>& rocket : set.object().GetComponentsInChildren<CarRocket>()) {
+        for (const Vec3& corner : rocket->GetComponent<MeshRenderer>()->WorldBounds().Corners())
+            corners.push_back(lens.WorldToViewportPoint(corner));
+    }
+    return Bounds::Around(corners);
+}
+
+// Every car, every set, and between them the narrowest and the widest windows.
+TEST_F(ShopTest, EveryRocketRevealFillsTheFrameWithTheRocketsWholeOnTheCar) {
+    const Vec2i sizes[] = {{540, 960}, {540, 1260}, {1280, 720}};
+    const std::vector<LevelEntry> levels = ListLevels();
+    for (size_t level = 0; level < levels.size(); ++level) {
+        Boot(levels[level].Save());
+        const Car& car = *GameManager::Instance()->car;
+        for (size_t set = 0; set < car.rocketSets.size(); ++set) {
+            const Vec2i size = sizes[(level + set) % std::size(sizes)];
+            const std::string shot = fmt::format("{} set {} at {}x{}", levels[level].name, set + 1, size.x, size.y);
+            Observe(game->Resize(size));
+            Tap("UpgradeScreen/Rocket");
+            WaitForState("MajorUpgrade");
+            StepSeconds(3.2f);  // through the charge, until the camera has settled on the new rockets
+
+            const Bounds rockets = RocketsInView(*car.rocketSets[set]);
+            EXPECT_GE(rockets.Min().x, 0) << shot;
+            EXPECT_LE(rockets.Max().x, 1) << shot;
+            EXPECT_GE(rockets.Min().y, 0) << shot;
+            EXPECT_LE(rockets.Max().y, 1) << shot;
+            EXPECT_GT(std::max(rockets.Size().x, rockets.Size().y), 0.3f) << shot;
+            const Vec3 body = Camera::Main()->WorldToViewportPoint(car.transform().Position());
+            EXPECT_TRUE(body.x > 0.15f && body.x < 0.85f && body.y > 0.15f && body.y < 0.85f)
+                << shot << " at " << body.x << ", " << body.y;
+            WaitForState("Upgrade");
+        }
+    }
 }
 
 TEST_F(ShopTest, SettingsToggleAndReset) {

@@ -41,6 +41,16 @@ constexpr float kFocusOnParts = 0.7f;
 constexpr float kRevealPitch = 24;
 constexpr float kRevealLookPitch = 8;
 constexpr float kRevealDistance = 2.3f;
+/// How far a rocket reveal's focus moves from the middle of the car to that of the set's rockets.
+constexpr float kFocusOnRockets = 0.6f;
+// A rocket reveal's pose: from behind and a little to one side, looking down more steeply than the orbit's pitch, since
+// the lens behind the rig looks up; degrees and m.
+constexpr float kRocketYaw = -28;
+constexpr float kRocketPitch = 14;
+constexpr float kRocketLookPitch = 40;
+/// Closer for a lone rocket on the roof than for rockets at the sides, which a narrow window must hold apart.
+constexpr float kRocketDistance = 0.8f;
+constexpr float kSideRocketsDistance = 2.8f;
 
 /// What sets one car's driving apart. Longer levels have cars that roll farther, since much more speed would leave no
 /// time to steer.
@@ -280,7 +290,24 @@ void AddBrackets(const Handle<SceneObject>& set, const CarDesign& design, const 
     ShowModel(*AddChild(set, "Brackets", kDown * kRideHeight), model);
 }
 
-void AddRocketSets(const Handle<SceneObject>& root, Car& car, const CarDesign& design, const Handle<Transform>& focus) {
+/// A rocket set's reveal looks down over the car's tail at the rockets, from close enough that they fill the frame and
+/// far enough that the car is seen to carry them; steeply enough that the boards down the road stay out of the top.
+CarUpgradeCameraData RocketShot(const Handle<SceneObject>& root, const CarDesign& design, const RocketSetStyle& style) {
+    std::vector<Vec3> mounts;
+    if (style.topRadius > 0) mounts.push_back(design.topRocketMount);
+    if (style.sideRadius > 0) {
+        for (const float side : {-1.0f, 1.0f}) mounts.push_back(design.sideRocketMount * Vec3(side, 1, 1));
+    }
+    const Vec3 rockets = Bounds::Around(mounts).center + kDown * kRideHeight;
+    const Vec3 focus = Lerp(kUp * kFocusHeight, rockets, kFocusOnRockets);
+    return {.targets = {&AddChild(root, "RocketFocus", focus)->transform()},
+            .yRot = kRocketYaw,
+            .xRot = kRocketPitch,
+            .lookXRot = kRocketLookPitch,
+            .distance = style.sideRadius > 0 ? kSideRocketsDistance : kRocketDistance};
+}
+
+void AddRocketSets(const Handle<SceneObject>& root, Car& car, const CarDesign& design) {
     const Color color = CarParts::kBrakeLight;
     for (const RocketSetStyle& style : kRocketSets) {
         const auto object = AddChild(root, style.name);
@@ -295,7 +322,7 @@ void AddRocketSets(const Handle<SceneObject>& root, Car& car, const CarDesign& d
         const auto set = object->AddComponent<CarRocketSet>();
         set->initialBoost = style.initialBoost;
         set->thrust = style.thrust;
-        set->cameraData = Shot(focus, CarDesign::View::Rear);
+        set->cameraData = RocketShot(root, design, style);
         car.rocketSets.push_back(set);
     }
 }
@@ -319,7 +346,8 @@ void AddEffects(const Handle<SceneObject>& root, Car& car) {
     Sounds::AddToCar(root);
 }
 
-/// The car with all its upgrades.
+/// The car with all its upgrades, nearly side on: the view in which its black silhouette on a locked card still reads
+/// as that car, its wheels apart from its body.
 Handle<Sprite> CardPicture(const CarDesign& design) {
     ModelBuilder model;
     for (const CarDesign::Tier& tier : design.tiers) model.Add(tier.parts);
@@ -327,7 +355,7 @@ Handle<Sprite> CardPicture(const CarDesign& design) {
         CarParts::Wheel(model.MirroredX().At(design.WheelCentre(1, axle)), design.wheelRadius,
                         design.tiers.back().wheels);
     }
-    Bitmap picture = DrawPortrait(model, Euler(-16, 0, 0) * Euler(0, 122, 0), kPortraitSize, Color::Hex(kInk));
+    Bitmap picture = DrawPortrait(model, Euler(-8, 0, 0) * Euler(0, 100, 0), kPortraitSize, Color::Hex(kInk));
     const Handle<Texture2D> texture = Create<Texture2D>(std::move(picture), design.name, true);
     texture->readable = false;
     return Create<Sprite>(texture);
@@ -344,7 +372,7 @@ Handle<Car> BuildCar(const CarDesign& design, const Handling& handling) {
     AddWheelMarkers(root, *car, design);
     AddEffects(root, *car);
     AddTiers(root, *car, design, handling, focus);
-    AddRocketSets(root, *car, design, focus);
+    AddRocketSets(root, *car, design);
     MoveToCarLayer(*root);
 
     car->sprite = CardPicture(design);

@@ -3,6 +3,7 @@
 #include "game/screens/UniverseDialog.h"
 #include "game/screens/UniverseUI.h"
 #include "game/screens/UniversesScreen.h"
+#include "game/widgets/UIButtonStyle.h"
 
 namespace vantrel::Layouts {
 
@@ -89,19 +90,21 @@ Handle<UniverseUI> CreatePanel() {
 Handle<UniverseDialog> CreateLevelCard() {
     const Node root = CreateTemplate("LevelCard", kLevelCardSize);
     UniverseDialog& card = *root->object().AddComponent<UniverseDialog>();
-    card.lockedStyle = Style(Tone::Grey);
+    // Pale, so that a locked car's black silhouette stands out on it.
+    card.lockedStyle = Create<UIButtonStyle>(Color::Hex(0xe8ecf7), Color::Hex(0xa4adca));
     card.styler = AddPlate(root, "Plate", Tone::Night, kWhole, 22)->object().GetComponent<UIButtonStyler>();
 
     constexpr Spot kPictureSpot{kCentre, {0, 14}, {150, 92}};
     AddImage(root, "Glow", Sprites::Get(Element::Glow), {kCentre, {0, 12}, {176, 112}}, kWhite.WithAlpha(0.55f));
     card.iconImage = AddImage(root, "Car", nullptr, kPictureSpot);
     card.iconImage->preserveAspect = true;
-    card.questionMarkText = AddLabel(root, "Unknown", "?", 52, kPictureSpot);
 
-    constexpr Vec2 kCaptionPosition{0, 28};
-    card.labelText = AddLabel(root, "Name", "", 26, {kBottom, kCaptionPosition, {160, 30}});
-    card.lockIcon =
-        AddImage(root, "Lock", Sprites::Get(Icon::Lock), {kBottom, kCaptionPosition + Vec2(0, 3), {38, 38}});
+    // A locked card keeps the picture clear for the silhouette: the question mark stands for the name, and the lock
+    // sits in the corner.
+    constexpr Spot kCaptionSpot{kBottom, {0, 28}, {160, 30}};
+    card.labelText = AddLabel(root, "Name", "", 26, kCaptionSpot);
+    card.questionMarkText = AddLabel(root, "Unknown", "?", 34, kCaptionSpot);
+    card.lockIcon = AddImage(root, "Lock", Sprites::Get(Icon::Lock), {kTopRight, {-24, -14}, {36, 36}});
 
     const Node badge = NodeOf(AddRounded(root, "TopSpeed", {kTopLeft, {30, -12}, {74, 28}}, 13, kInkColor));
     AddImage(badge, "Icon", Sprites::Get(Icon::Speed), {kLeftEdge, {13, 0}, {30, 30}});
