@@ -9,6 +9,7 @@
 #include "engine/gfx/DrawContext.h"
 #include "engine/gfx/GlProgram.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Process.h"
 
 namespace vantrel {
 namespace {
@@ -209,6 +210,7 @@ void PipelineStateCollection::ReleaseOtherPrograms() const {
         buildStretch = GlProgram::BeginUseStretch();
         buildEnded = false;
     }
+    Process::ReturnFreeMemory();
 }
 
 void PipelineStateCollection::EndBuild() const {

@@ -141,7 +141,6 @@ void GameManager::PrepareForPlay() const {
     WarmUpScene();
     // What else the build alone drew with goes, and the memory that the bake and the warm-up worked in.
     if (states) states->ReleaseOtherPrograms();
-    if (level->IsBuiltAnew()) Process::ReturnFreeMemory();
 }
 
 Routine GameManager::BakeShadows() const {
