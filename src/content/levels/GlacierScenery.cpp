@@ -32,7 +32,7 @@ void AddSnowAndIce(LevelScene& scene) {
                 {356, 6, {6, 18}},
                 {566, -6, {6, 14}},
                 {592, 6, {6, 14}}},
-               1.1f}(scene);
+               0.9f}(scene);
     RoadPatches{.surface = DeepSnow::kSurface,
                 .color = Color::Hex(0xE8F0FA),
                 .patches = {{26, 7, {9, 18}},
