@@ -116,7 +116,7 @@ TEST_F(FirstUniverseTest, CarSteeredIntoADriftComesToRestBesideTheFlagAndOnTheRo
         float z;
         float side;   ///< -1 for a drift left of the road's middle
         float speed;  ///< m/s
-    } cases[] = {{62, -1, 64}, {252, -1, 51}, {312, -1, 45}, {356, 1, 42}, {566, -1, 28}, {592, 1, 26}};
+    } cases[] = {{62, 1, 64}, {252, -1, 51}, {316, -1, 45}, {356, 1, 42}, {566, -1, 28}, {592, 1, 26}};
     constexpr float kRunUp = 24;          ///< m before the drift
     constexpr float kTurn = 13;           ///< deg
     constexpr float kFarthestSlide = 18;  ///< m past the flag, which the camera looks at from behind

@@ -26,21 +26,21 @@ void AddSnowAndIce(LevelScene& scene) {
     DeepSnow{}(scene);
     // None lies where a jump comes down, and all leave the middle lane free. In a bend they lie on its inside, out of
     // the way of a fast car that runs wide.
-    Snowdrifts{{{62, -6, {6, 24}},
+    Snowdrifts{{{62, 6, {6, 24}},
                 {252, -6, {6, 20}},
-                {312, -6, {6, 18}},
+                {316, -6, {6, 24}},
                 {356, 6, {6, 18}},
                 {566, -6, {6, 14}},
                 {592, 6, {6, 14}}},
-               1.1f}(scene);
+               0.9f}(scene);
     RoadPatches{.surface = DeepSnow::kSurface,
                 .color = Color::Hex(0xE8F0FA),
                 .patches = {{26, 7, {9, 18}},
-                            {62, -6, {11, 22}},
+                            {62, 6, {11, 22}},
                             {134, 5, {12, 24}},
                             {196, -4, {14, 26}},
                             {252, -5, {13, 26}},
-                            {312, -5, {13, 26}},
+                            {316, -5, {13, 30}},
                             {356, 5, {13, 24}},
                             {470, -4, {14, 28}},
                             {566, -5, {12, 24}},

@@ -1,5 +1,7 @@
 #include "content/levels/Snow.h"
 
+#include <cmath>
+
 #include "content/effects/Effects.h"
 #include "content/levels/LevelScene.h"
 #include "content/levels/Props.h"
@@ -28,7 +30,7 @@ constexpr float kTailHeight = 0.4f;    ///< of the crest's
 /// Of the drift's size. A heap's foot is as wide and as long as its size, so this leaves out only a thin rim, where a
 /// car that brushes the drift gets away.
 constexpr Vec2 kDragZone{0.9f, 0.95f};
-constexpr float kDragZoneHeight = 1.2f;  ///< of the crest's
+constexpr float kDragZoneHeight = 1.5f;  ///< of the crest's
 
 void AddHeap(const LevelScene& scene, float z, float x, Vec3 size) {
     const auto heap = Prop{Models::SnowHeap(), z, x, 0, 1, Prop::Footing::Road}.AddTo(scene);
@@ -71,7 +73,8 @@ void DeepSnow::operator()(LevelScene& scene) const {
 
 void Snowdrifts::operator()(LevelScene& scene) const {
     for (const auto& [z, x, size] : drifts) {
-        Prop{Models::HazardSign(), z, x, 0, 1, Prop::Footing::Road}.AddTo(scene);
+        // On the drift's outer edge, where its post does not stand between a camera behind the flag and a car at rest.
+        Prop{Models::HazardSign(), z, x + std::copysign(size.x / 2, x), 0, 1, Prop::Footing::Road}.AddTo(scene);
         AddHeap(scene, z + size.y * (1 - kCrestLength) / 2, x, {size.x, height, size.y * kCrestLength});
         AddHeap(scene, z - size.y * (1 - kTailLength) / 2, x,
                 {size.x * kTailWidth, height * kTailHeight, size.y * kTailLength});
