@@ -49,10 +49,11 @@ public:
     /// Warms every state up at once, as while a level is built behind a loading screen.
     void WarmUpNow() const;
     /// Frees the programs that neither these states, nor a live material with its keywords of now, nor a kernel uses,
-    /// such as the programs of a level left behind, and hands the memory that they held back to the system. The first call from a collection also frees what the stretch of use
-    /// that it ends did not use, as the programs of a shared material that outlived the level that needed it, and
-    /// begins the level's build. A call after EndBuild frees what only the build used, such as the programs that
-    /// generated the terrain, though the generator's materials and kernels live on for the next level.
+    /// such as the programs of a level left behind, and hands the memory that they held back to the system. The first
+    /// call from a collection also frees what the stretch of use that it ends did not use, as the programs of a shared
+    /// material that outlived the level that needed it, and begins the level's build. A call after EndBuild frees what
+    /// only the build used, such as the programs that generated the terrain, though the generator's materials and
+    /// kernels live on for the next level.
     void ReleaseOtherPrograms() const;
     /// Ends the build that this collection's first ReleaseOtherPrograms began, and begins the stretch of play.
     void EndBuild() const;
