@@ -35,21 +35,17 @@ constexpr float kHubDrop = 0.315f;
 constexpr Vec2i kPortraitSize{360, 220};
 /// Of the point that every reveal frames, above the car's origin, m.
 constexpr float kFocusHeight = 0.25f;
-/// How far a reveal's focus moves from the middle of the car to that of the tier's parts.
+
+// Where a reveal's camera stands about its focus, and how far that focus moves from the middle of the car to that of
+// what is new; degrees and m. A tier is seen from the side that its view names.
+const CarUpgradeCameraData kTierPose{.xRot = 24, .lookXRot = 8, .distance = 2.3f};
+constexpr std::array kTierYaws = {-148.0f, -118.0f, -52.0f};
 constexpr float kFocusOnParts = 0.7f;
-// A reveal's pose; degrees and m.
-constexpr float kRevealPitch = 24;
-constexpr float kRevealLookPitch = 8;
-constexpr float kRevealDistance = 2.3f;
-/// How far a rocket reveal's focus moves from the middle of the car to that of the set's rockets.
+/// A rocket set is seen from behind and a little to one side, looking down more steeply than the orbit's pitch, since
+/// the lens behind the rig looks up; closer for a lone rocket on the roof than for rockets at the sides, which a narrow
+/// window must hold apart.
+const CarUpgradeCameraData kRocketPose{.yRot = -28, .xRot = 14, .lookXRot = 40, .distance = 0.8f};
 constexpr float kFocusOnRockets = 0.6f;
-// A rocket reveal's pose: from behind and a little to one side, looking down more steeply than the orbit's pitch, since
-// the lens behind the rig looks up; degrees and m.
-constexpr float kRocketYaw = -28;
-constexpr float kRocketPitch = 14;
-constexpr float kRocketLookPitch = 40;
-/// Closer for a lone rocket on the roof than for rockets at the sides, which a narrow window must hold apart.
-constexpr float kRocketDistance = 0.8f;
 constexpr float kSideRocketsDistance = 2.8f;
 
 /// What sets one car's driving apart. Longer levels have cars that roll farther, since much more speed would leave no
@@ -115,21 +111,25 @@ Handle<Mesh> Hull() {
     });
 }
 
-CarUpgradeCameraData Shot(const Handle<Transform>& target, CarDesign::View view) {
-    constexpr std::array kYaws = {-148.0f, -118.0f, -52.0f};
-    return {.targets = {target},
-            .yRot = kYaws.at(static_cast<size_t>(view)),
-            .xRot = kRevealPitch,
-            .lookXRot = kRevealLookPitch,
-            .distance = kRevealDistance};
+CarUpgradeCameraData Shot(const Handle<Transform>& target, CarUpgradeCameraData pose) {
+    pose.targets = {target};
+    return pose;
 }
 
-/// Where a reveal looks: between the middle of the car and that of the tier's own parts, so that the new parts are
-/// in the middle of the frame and the car around them.
-Handle<Transform> AddFocus(const Handle<SceneObject>& root, const CarDesign::Tier& tier) {
-    const Bounds parts = Bounds::Around(tier.parts.ToMeshData().positions);
-    const Vec3 focus = Lerp(kUp * kFocusHeight, parts.center + kDown * kRideHeight, kFocusOnParts);
-    return &AddChild(root, "Focus", focus)->transform();
+/// Where a reveal looks: between the middle of the car and `newParts`, so that what is new is in the middle of the
+/// frame and the car around it.
+Handle<Transform> AddFocus(const Handle<SceneObject>& root, std::string name, const Vec3& newParts, float towardNew) {
+    return &AddChild(root, std::move(name), Lerp(kUp * kFocusHeight, newParts, towardNew))->transform();
+}
+
+CarUpgradeCameraData TierShot(const Handle<SceneObject>& root, const CarDesign::Tier& tier,
+                              const Handle<Transform>& carFocus, bool isFirst) {
+    CarUpgradeCameraData pose = kTierPose;
+    pose.yRot = kTierYaws.at(static_cast<size_t>(tier.view));
+    // The first tier is the whole car.
+    if (isFirst) return Shot(carFocus, pose);
+    const Vec3 parts = Bounds::Around(tier.parts.ToMeshData().positions).center + kDown * kRideHeight;
+    return Shot(AddFocus(root, "Focus", parts, kFocusOnParts), pose);
 }
 
 Handle<CarWheel> WheelTemplate(float radius, float grip, const WheelStyle& style) {
@@ -214,7 +214,7 @@ void AddTiers(const Handle<SceneObject>& root, Car& car, const CarDesign& design
                                     .enableObjects = car.defaultDisableObjects,
                                     .wheelPrefab = WheelTemplate(design.wheelRadius, handling.grip, tier.wheels),
                                     .colliderMesh = Hull(),
-                                    .cameraData = Shot(index == 0 ? focus : AddFocus(root, tier), tier.view)});
+                                    .cameraData = TierShot(root, tier, focus, index == 0)});
     }
 }
 
@@ -298,13 +298,10 @@ CarUpgradeCameraData RocketShot(const Handle<SceneObject>& root, const CarDesign
     if (style.sideRadius > 0) {
         for (const float side : {-1.0f, 1.0f}) mounts.push_back(design.sideRocketMount * Vec3(side, 1, 1));
     }
+    CarUpgradeCameraData pose = kRocketPose;
+    if (style.sideRadius > 0) pose.distance = kSideRocketsDistance;
     const Vec3 rockets = Bounds::Around(mounts).center + kDown * kRideHeight;
-    const Vec3 focus = Lerp(kUp * kFocusHeight, rockets, kFocusOnRockets);
-    return {.targets = {&AddChild(root, "RocketFocus", focus)->transform()},
-            .yRot = kRocketYaw,
-            .xRot = kRocketPitch,
-            .lookXRot = kRocketLookPitch,
-            .distance = style.sideRadius > 0 ? kSideRocketsDistance : kRocketDistance};
+    return Shot(AddFocus(root, "RocketFocus", rockets, kFocusOnRockets), pose);
 }
 
 void AddRocketSets(const Handle<SceneObject>& root, Car& car, const CarDesign& design) {
