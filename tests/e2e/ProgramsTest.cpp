@@ -15,6 +15,7 @@ namespace vantrel {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::Contains;
 using testing::HasSubstr;
 using testing::MatchesRegex;
 using testing::Not;
@@ -190,21 +191,23 @@ TEST_F(ProgramsTest, KillingTheGameAtAnyMomentKeepsItsLastSave) {
         program.Signal(SIGKILL);
         program.Wait();
 
-        // The game starts from what the last kill left. The file holds what was saved before the last answer, or
-        // that and the purchase that came next.
+        // The game starts from what the last kill left. The writer may still have had the newest purchases in hand,
+        // so the file holds one of the records the game answered with, or the last of them and the purchase that
+        // came next: whole, and never older than what it started from.
         const std::vector<Json> answers = Answers(program);
         SCOPED_TRACE(fmt::format("killed after {} answers", answers.size()));
+        std::vector<PlayerData> reached = {saved};
+        for (const Json& answer : answers) reached.push_back(JsonHelper::FromJson<PlayerData>(answer["player"]));
         if (!answers.empty()) {
-            EXPECT_EQ(JsonHelper::FromJson<PlayerData>(answers.front()["player"]), saved);
+            EXPECT_EQ(reached[1], saved);
+            PlayerData next = reached.back();
+            next.coinCount -= answers.back()["prices"]["Income"].get<int64_t>();
+            ++next.incomeUpgradeCount;
+            ++next.currentLevelIncomeUpgradeCount;
+            reached.push_back(next);
         }
-        PlayerData last = answers.empty() ? saved : JsonHelper::FromJson<PlayerData>(answers.back()["player"]);
         saved = JsonHelper::FromJson<PlayerData>(JsonHelper::Parse(Files::Read(saves / "playerData.json")));
-        if (saved != last && !answers.empty()) {
-            last.coinCount -= answers.back()["prices"]["Income"].get<int64_t>();
-            ++last.incomeUpgradeCount;
-            ++last.currentLevelIncomeUpgradeCount;
-        }
-        EXPECT_EQ(saved, last);
+        EXPECT_THAT(reached, Contains(saved));
         if (std::filesystem::exists(saves / "preferences.json")) {
             const Json preferences = JsonHelper::Parse(Files::Read(saves / "preferences.json"));
             EXPECT_TRUE(preferences.empty() || preferences == flags) << preferences;
