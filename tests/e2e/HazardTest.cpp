@@ -1,5 +1,12 @@
 // What becomes of a car that leaves the road in the second universe.
+#include "dorvan/paths/PathContainer.h"
+#include "dorvan/paths/VertexPath.h"
 #include "e2e/GameTest.h"
+#include "engine/gfx/Camera.h"
+#include "game/run/FlagPole.h"
+#include "game/run/GameManager.h"
+#include "game/run/Level.h"
+#include "track/Track.h"
 
 namespace vantrel {
 namespace {
@@ -38,6 +45,27 @@ TEST_F(HazardTest, SteeringOffAnOpenStretchEndsTheRunInTheSeaTheRiverOrTheVoid) 
         Step();
         EXPECT_EQ(timesPlayed["splash"], isWet ? 1 : 0);
     }
+}
+
+TEST_F(HazardTest, ACarFlungOffTheStarwaysOpenBendLeavesTheFlagBesideTheRoadWithTheCameraAboveIt) {
+    // The fastest cars of the level, steered off the outside of the bend where casual players lose them.
+    Boot(LevelEntry{"Starway", 1, 2}.Save(24));
+    Launch();
+    constexpr float kSwerveAt = 262;
+    ASSERT_EQ(Drive(kSwerveAt / state["run"]["length"].get<float>()).ending, Ending::Unfinished);
+    const Vec2 rest(270, 300);
+    Observe(game->Down(rest));
+    Observe(game->Move(rest + Vec2(60, 0)));
+    WaitForState("Failed");
+    Observe(game->Up());
+    StepSeconds(2);  // the camera has come to rest behind the flag
+
+    const GameManager& manager = *GameManager::Instance();
+    const Vec3 flag = manager.flagPole->transform().Position();
+    const Vec3 road = manager.level->track->pathContainer->path()->GetClosestPointOnPath(flag);
+    EXPECT_GT(flag.y, road.y - 2);
+    // From below the road's level, the camera would look up at its underside across the frame.
+    EXPECT_GT(Camera::Main()->transform().Position().y, road.y);
 }
 
 }  // namespace
