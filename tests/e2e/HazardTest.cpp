@@ -11,7 +11,18 @@
 namespace vantrel {
 namespace {
 
-class HazardTest : public GameTest {};
+class HazardTest : public GameTest {
+protected:
+    /// Drives a launched car to `swerveAt`, world z, and there holds the steering hard right until the run fails.
+    void SwerveOffAt(float swerveAt) {
+        ASSERT_EQ(Drive(swerveAt / state["run"]["length"].get<float>()).ending, Ending::Unfinished);
+        const Vec2 rest(270, 300);
+        Observe(game->Down(rest));
+        Observe(game->Move(rest + Vec2(60, 0)));
+        WaitForState("Failed");
+        Observe(game->Up());
+    }
+};
 
 TEST_F(HazardTest, SteeringOffAnOpenStretchEndsTheRunInTheSeaTheRiverOrTheVoid) {
     struct Case {
@@ -32,13 +43,7 @@ TEST_F(HazardTest, SteeringOffAnOpenStretchEndsTheRunInTheSeaTheRiverOrTheVoid) 
         SkipTo(level.Save(kUpgrades));
         timesPlayed.clear();
         Launch();
-        ASSERT_EQ(Drive(swerveAt / state["run"]["length"].get<float>()).ending, Ending::Unfinished);
-
-        const Vec2 rest(270, 300);
-        Observe(game->Down(rest));
-        Observe(game->Move(rest + Vec2(60, 0)));
-        WaitForState("Failed");
-        Observe(game->Up());
+        ASSERT_NO_FATAL_FAILURE(SwerveOffAt(swerveAt));
         EXPECT_EQ(state["car"]["inWater"], isWet);
         EXPECT_LT(CarVector("position").y, RoadPoint("road").y - 1);
         EXPECT_GT(state["run"]["distance"], swerveAt);
@@ -51,13 +56,7 @@ TEST_F(HazardTest, ACarFlungOffTheStarwaysOpenBendLeavesTheFlagBesideTheRoadWith
     // The fastest cars of the level, steered off the outside of the bend where casual players lose them.
     Boot(LevelEntry{"Starway", 1, 2}.Save(24));
     Launch();
-    constexpr float kSwerveAt = 262;
-    ASSERT_EQ(Drive(kSwerveAt / state["run"]["length"].get<float>()).ending, Ending::Unfinished);
-    const Vec2 rest(270, 300);
-    Observe(game->Down(rest));
-    Observe(game->Move(rest + Vec2(60, 0)));
-    WaitForState("Failed");
-    Observe(game->Up());
+    ASSERT_NO_FATAL_FAILURE(SwerveOffAt(262));
     StepSeconds(2);  // the camera has come to rest behind the flag
 
     const GameManager& manager = *GameManager::Instance();
