@@ -1,10 +1,28 @@
 // What becomes of a car that leaves the road in the second universe.
+#include "dorvan/paths/PathContainer.h"
+#include "dorvan/paths/VertexPath.h"
 #include "e2e/GameTest.h"
+#include "engine/gfx/Camera.h"
+#include "game/run/FlagPole.h"
+#include "game/run/GameManager.h"
+#include "game/run/Level.h"
+#include "track/Track.h"
 
 namespace vantrel {
 namespace {
 
-class HazardTest : public GameTest {};
+class HazardTest : public GameTest {
+protected:
+    /// Drives a launched car to `swerveAt`, world z, and there holds the steering hard right until the run fails.
+    void SwerveOffAt(float swerveAt) {
+        ASSERT_EQ(Drive(swerveAt / state["run"]["length"].get<float>()).ending, Ending::Unfinished);
+        const Vec2 rest(270, 300);
+        Observe(game->Down(rest));
+        Observe(game->Move(rest + Vec2(60, 0)));
+        WaitForState("Failed");
+        Observe(game->Up());
+    }
+};
 
 TEST_F(HazardTest, SteeringOffAnOpenStretchEndsTheRunInTheSeaTheRiverOrTheVoid) {
     struct Case {
@@ -25,19 +43,28 @@ TEST_F(HazardTest, SteeringOffAnOpenStretchEndsTheRunInTheSeaTheRiverOrTheVoid) 
         SkipTo(level.Save(kUpgrades));
         timesPlayed.clear();
         Launch();
-        ASSERT_EQ(Drive(swerveAt / state["run"]["length"].get<float>()).ending, Ending::Unfinished);
-
-        const Vec2 rest(270, 300);
-        Observe(game->Down(rest));
-        Observe(game->Move(rest + Vec2(60, 0)));
-        WaitForState("Failed");
-        Observe(game->Up());
+        ASSERT_NO_FATAL_FAILURE(SwerveOffAt(swerveAt));
         EXPECT_EQ(state["car"]["inWater"], isWet);
         EXPECT_LT(CarVector("position").y, RoadPoint("road").y - 1);
         EXPECT_GT(state["run"]["distance"], swerveAt);
         Step();
         EXPECT_EQ(timesPlayed["splash"], isWet ? 1 : 0);
     }
+}
+
+TEST_F(HazardTest, ACarFlungOffTheStarwaysOpenBendLeavesTheFlagBesideTheRoadWithTheCameraAboveIt) {
+    // The fastest cars of the level, steered off the outside of the bend where casual players lose them.
+    Boot(LevelEntry{"Starway", 1, 2}.Save(24));
+    Launch();
+    ASSERT_NO_FATAL_FAILURE(SwerveOffAt(262));
+    StepSeconds(2);  // the camera has come to rest behind the flag
+
+    const GameManager& manager = *GameManager::Instance();
+    const Vec3 flag = manager.flagPole->transform().Position();
+    const Vec3 road = manager.level->track->pathContainer->path()->GetClosestPointOnPath(flag);
+    EXPECT_GT(flag.y, road.y - 2);
+    // From below the road's level, the camera would look up at its underside across the frame.
+    EXPECT_GT(Camera::Main()->transform().Position().y, road.y);
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ struct RoadStyle {
     float glow = 0;                 ///< self-illumination of the markings and the roadside; about 1 blooms
     float pierDepth = 30;           ///< how far bridges reach down; 0 leaves them floating
     std::string shader = "Road/Tarmac";
+    /// Lays a ramp's deck in the road's own shader rather than in its colour, for a road that is drawn in light.
+    bool rampDeckInRoadShader = false;
 };
 
 /// How the road is built from `from` up to the next stretch.

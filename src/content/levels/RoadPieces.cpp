@@ -173,7 +173,9 @@ struct DeckCut {
 /// The deck is the road's own tarmac, so that a ramp under the camera reads as road climbing, not as a slab of
 /// paint. Thin chevrons point up it, and a narrow lip in the markings' colour shows where it ends.
 void DrawRampDeck(const ModelBuilder& half, const RoadStyle& style) {
-    const ModelBuilder deck = half.Painted(style.surface.Scaled(kRampDeckShade)).Mottled(0.03f);
+    const ModelBuilder deck = (style.rampDeckInRoadShader ? half.InSubmesh(kTarmacSubmesh) : half)
+                                  .Painted(style.surface.Scaled(kRampDeckShade))
+                                  .Mottled(0.03f);
     const ModelBuilder chevron = half.Painted(Lerp(style.surface, style.ramp, kRampChevronStrength));
     std::vector<DeckCut> cuts{{0, 0}};
     for (const float tip : kRampChevronTips) {
@@ -281,7 +283,7 @@ Handle<SceneObject> Ramp(const LevelScene& scene) {
         DrawRampDeck(half, style);
         DrawRampSides(half, style);
         DrawRampHull(hull);
-        return MakePiece(model, {RoadsideMaterial(scene)}, hull);
+        return MakePiece(model, {RoadsideMaterial(scene), TarmacMaterial(scene)}, hull);
     });
 }
 

@@ -1,11 +1,19 @@
 /// 780 m of glowing road that swoops through space. Where it has no rails, there is nothing to land on.
 
 #include "content/levels/LevelDescriptions.h"
+#include "content/levels/LevelScene.h"
+#include "game/run/OffTrackFailTrigger.h"
 
 namespace vantrel {
 namespace {
 
 using Footing = RoadStretch::Footing;
+
+/// With no ground below, a car that has dropped a metre below the road is lost. Failing it there, rather than metres
+/// farther down, plants the flag beside the edge that it left, with the camera above the road and not under it.
+void FailJustBelowTheRoad(LevelScene& scene) {
+    scene.root->GetComponentInChildren<OffTrackFailTrigger>(true)->verticalFailThreshold = 1;
+}
 
 }  // namespace
 
@@ -31,11 +39,12 @@ LevelDescription LevelDescriptions::Starway() {
                  .rail = Color::Hex(0x30E0FF),
                  .post = Color::Hex(0x342C78),
                  .accent = Color::Hex(0x4430C0),
-                 .ramp = Color::Hex(0xB47414),
+                 .ramp = Color::Hex(0xFFB838),
                  .catchBed = Color::Hex(0x6E58D0),
                  .glow = 0.55f,
                  .pierDepth = 0,
-                 .shader = "Road/Starlight"},
+                 .shader = "Road/Starlight",
+                 .rampDeckInRoadShader = true},
         .stretches = {{-100, true, Footing::Bridge},
                       {256, false, Footing::Bridge},
                       {312, true, Footing::Bridge},
@@ -62,7 +71,7 @@ LevelDescription LevelDescriptions::Starway() {
         .car = CarKind::Rover,
         .ambience = &Synth::Ambiences::kStarway,
         .slingshotForces = {2600, 4000, 10500, 18000, 19500, 21000},
-        .dressings = {StarwayScenery},
+        .dressings = {StarwayScenery, FailJustBelowTheRoad},
     };
 }
 

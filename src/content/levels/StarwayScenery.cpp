@@ -43,9 +43,12 @@ MovingProps Sights() {
          .rock = kAdrift},
         {.model = Satellite(), .z = 96, .x = 19, .height = 8, .angles = {0, 20, 25}, .rock = kAdrift},
         {.model = MoonRocket(), .z = 150, .x = -17, .height = 12, .angles = {20, 0, -25}, .spin = {0, 40, 0}},
-        {.model = Moon(kLilac), .z = 296, .x = 29, .height = 1, .scale = 14, .spin = {0, 5, 0}},
+        // The first ramp's jump passes through the wheel. Any farther on, and it would stand across the view of a car
+        // that has flown off the open stretch beyond, with the flag against its rim.
+        {.model = SpaceStation(), .z = 176, .height = 6, .spin = {0, 0, 9}},
+        // Clear of the line of a car that flies off the open stretch.
+        {.model = Moon(kLilac), .z = 296, .x = 46, .height = -6, .scale = 14, .spin = {0, 5, 0}},
         {.model = Saucer(), .z = 312, .x = -12, .height = 12, .angles = {-10, 0, -15}, .spin = {0, 70, 0}},
-        {.model = SpaceStation(), .z = 372, .height = 6, .spin = {0, 0, 9}},
         {.model = Comet(kCyan), .z = 440, .x = -14, .height = 12, .angles = {30, 0, -55}, .spin = {0, 120, 0}},
         {.model = GasGiant(Color::Hex(0x7CF0D0), Color::Hex(0x209CC0)),
          .z = 490,
@@ -91,7 +94,7 @@ void LevelDescriptions::StarwayScenery(LevelScene& scene) {
     ColorBands{{Color::Hex(0x2090FF), kViolet, kMagenta, kAmber}, {12, 26, 70}, 12}(scene);
     Sights()(scene);
     Beacons()(scene);
-    Asteroids{.z = 222, .length = 70, .count = 64, .rock = kLilac, .crystal = kCyan}(scene);
+    Asteroids{.z = 232, .length = 50, .count = 48, .rock = kLilac, .crystal = kCyan}(scene);
     Asteroids{.z = 585, .length = 100, .count = 96, .rock = Color::Hex(0xE8A088), .crystal = kMagenta}(scene);
     Motes{Motes::Kind::Stardust, kCyan, kWhite}(scene);
 }
