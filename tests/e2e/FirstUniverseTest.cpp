@@ -91,7 +91,7 @@ TEST_F(FirstUniverseTest, HazardsEndARunWhileTheRoadBesideThemIsSafe) {
         bool inWater, inSnow;
     } cases[] = {{"the pond", 0, 76, -22, true, false},
                  {"the ridge", 1, 360, 16, false, false},
-                 {"a drift", 2, 254, -5.5f, false, true},
+                 {"a drift", 2, 254, -6, false, true},
                  {"deep snow", 2, 290, 12, false, true}};
     for (const auto& [hazard, levelIndex, z, x, inWater, inSnow] : cases) {
         SCOPED_TRACE(hazard);
@@ -121,7 +121,7 @@ TEST_F(FirstUniverseTest, CarSteeredIntoADriftComesToRestBesideTheFlagAndOnTheRo
     } cases[] = {{62, 1, 64, 24},   {252, -1, 51, 24}, {316, -1, 45, 24}, {356, 1, 42, 24},
                  {566, -1, 28, 24}, {592, 1, 26, 24},  {316, -1, 49, 11}};
     constexpr float kTurn = 13;          ///< deg
-    constexpr float kFarthestSlide = 6;  ///< m from the flag, which the camera looks at from behind
+    constexpr float kFarthestSlide = 4;  ///< m from the flag, which the camera looks at from behind
     constexpr float kRail = 7.6f;        ///< from the road's middle, m
     for (const auto& [z, side, speed, runUp] : cases) {
         SCOPED_TRACE(z - runUp);

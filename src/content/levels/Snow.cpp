@@ -31,9 +31,9 @@ constexpr float kTailHeight = 0.4f;    ///< of the crest's
 /// Of the drift's size: the loose snow, which drags as the crest does but holds no car. A heap's foot is as wide and as
 /// long as its size, so this leaves out only a thin rim, where a car that brushes the drift gets away.
 constexpr Vec2 kDragZone{0.9f, 0.95f};
-/// Of the crest's size: the snow that holds a car. It lies within the loose snow, so a car in it is dragged by both,
-/// and one that strikes it from the side has first crossed a strip of loose snow.
-constexpr Vec2 kStuckZone{0.7f, 0.9f};
+/// Of the crest's size: the snow that holds a car, a core within the loose snow, where the car feels the drag of both.
+/// Loose snow lies before it and beside it, so a car reaches it slowed even from the side, and stops soon after.
+constexpr Vec2 kStuckZone{0.3f, 0.9f};
 constexpr float kDragZoneHeight = 1.5f;  ///< of the crest's
 
 void AddHeap(const LevelScene& scene, float z, float x, Vec3 size) {
