@@ -91,7 +91,7 @@ TEST_F(FirstUniverseTest, HazardsEndARunWhileTheRoadBesideThemIsSafe) {
         bool inWater, inSnow;
     } cases[] = {{"the pond", 0, 76, -22, true, false},
                  {"the ridge", 1, 360, 16, false, false},
-                 {"a drift", 2, 240, -5.5f, false, true},
+                 {"a drift", 2, 254, -6, false, true},
                  {"deep snow", 2, 290, 12, false, true}};
     for (const auto& [hazard, levelIndex, z, x, inWater, inSnow] : cases) {
         SCOPED_TRACE(hazard);
@@ -111,23 +111,24 @@ TEST_F(FirstUniverseTest, HazardsEndARunWhileTheRoadBesideThemIsSafe) {
 }
 
 TEST_F(FirstUniverseTest, CarSteeredIntoADriftComesToRestBesideTheFlagAndOnTheRoad) {
-    // Each Glacier drift, struck at the speed of the fastest car that reaches it, turned towards it from the middle.
+    // Each Glacier drift, struck at the speed of the fastest car that reaches it, turned towards it from the middle:
+    // from far enough back to meet its tail, and once late enough to strike its crest from the side.
     const struct {
         float z;
         float side;   ///< -1 for a drift left of the road's middle
         float speed;  ///< m/s
-    } cases[] = {{62, 1, 64}, {252, -1, 51}, {316, -1, 45}, {356, 1, 42}, {566, -1, 28}, {592, 1, 26}};
-    constexpr float kRunUp = 24;          ///< m before the drift
-    constexpr float kTurn = 13;           ///< deg
-    constexpr float kFarthestSlide = 18;  ///< m past the flag, which the camera looks at from behind
-    constexpr float kRail = 7.6f;         ///< from the road's middle, m
-    for (const auto& [z, side, speed] : cases) {
-        SCOPED_TRACE(z);
+        float runUp;  ///< m before the drift
+    } cases[] = {{62, 1, 64, 24},   {252, -1, 51, 24}, {316, -1, 45, 24}, {356, 1, 42, 24},
+                 {566, -1, 28, 24}, {592, 1, 26, 24},  {316, -1, 49, 11}};
+    constexpr float kTurn = 13;          ///< deg
+    constexpr float kFarthestSlide = 4;  ///< m from the flag, which the camera looks at from behind
+    constexpr float kRail = 7.6f;        ///< from the road's middle, m
+    for (const auto& [z, side, speed, runUp] : cases) {
+        SCOPED_TRACE(z - runUp);
         LaunchOn(2, 24);
-        PutCar(z - kRunUp, 0, 0.8f, side * kTurn, speed);
+        PutCar(z - runUp, 0, 0.8f, side * kTurn, speed);
         WaitUntil(
-            "the drift", [&] { return state["state"] == "Failed"; }, 2);
-        ASSERT_TRUE(GameManager::Instance()->car->isInSnow);
+            "the drift", [&] { return state["state"] == "Failed"; }, 4);
         WaitUntil(
             "rest", [&] { return Length(CarVector("velocity")) < 0.2f; }, 6);
         const Vec3 car = CarVector("position");

@@ -17,7 +17,8 @@ struct DeepSnow {
     void operator()(LevelScene& scene) const;
 };
 
-/// Drifts of snow on the road, each with a warning sign. A car that runs into one is stuck.
+/// Drifts of snow on the road, each with a warning sign. A car that runs into one is slowed by its tail and held by its
+/// crest.
 struct Snowdrifts {
     /// Each spans a whole drift, from the near end of its tail to the far end of its crest.
     std::vector<Patch> drifts;

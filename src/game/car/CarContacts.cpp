@@ -12,7 +12,8 @@ namespace {
 
 constexpr std::string_view kWaterTag = "Water";
 constexpr std::string_view kSnowTag = "Snowdrift";
-/// Gravel past a finish: it drags as snow does, but the car neither splashes in it nor counts as being in snow.
+/// Gravel past a finish, or the loose snow of a drift: it drags as snow does, but the car neither splashes in it nor
+/// counts as being in snow.
 constexpr std::string_view kCatchBedTag = "CatchBed";
 
 constexpr int kMaxClampedContacts = 8;
