@@ -63,10 +63,10 @@ struct RocketSetStyle {
 };
 
 // A lone rocket on the roof is seen over the tail, from close enough to fill the frame and steeply enough to keep the
-// car's wheels in a landscape window. Rockets at the sides are seen from high over one side: the pair then lies across
-// the frame's height, which every window has, rather than across its width, which a narrow one lacks.
+// car's wheels in a landscape window. Rockets at the sides are seen from high behind one corner: the pair then lies
+// aslant, partly across the frame's height, which every window has, so that a narrow one holds them and the whole car.
 const CarUpgradeCameraData kRoofRocketPose{.yRot = -40, .xRot = 40, .lookXRot = 50, .distance = 1.0f};
-const CarUpgradeCameraData kSideRocketsPose{.yRot = -64, .xRot = 55, .lookXRot = 25, .distance = 1.5f};
+const CarUpgradeCameraData kSideRocketsPose{.yRot = -36, .xRot = 45, .lookXRot = 25, .distance = 2.25f};
 const CarUpgradeCameraData kAllRocketsFromBehind{.xRot = 55, .lookXRot = 30, .distance = 1.8f};
 
 const std::array kRocketSets = {
