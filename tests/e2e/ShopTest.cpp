@@ -5,6 +5,7 @@
 #include "game/car/Car.h"
 #include "game/car/CarRocket.h"
 #include "game/car/CarRocketSet.h"
+#include "game/car/CarWheel.h"
 #include "game/run/GameManager.h"
 
 namespace vantrel {
@@ -134,41 +135,59 @@ TEST_F(ShopTest, ARocketIsEarnedWithAnAdvertAndFiredOnce) {
     EXPECT_FALSE(CanPress("UpgradeScreen/Rocket"));
 }
 
-/// Where the rockets of a set lie in the main camera's view: the box around them, in viewport units.
-Bounds RocketsInView(const CarRocketSet& set) {
+/// The box around each of a set's rockets in the main camera's view, in viewport units.
+std::vector<Bounds> RocketsInView(const CarRocketSet& set) {
     const Camera& lens = *Camera::Main();
-    std::vector<Vec3> corners;
+    std::vector<Bounds> rockets;
     for (const Handle<CarRocket>& rocket : set.object().GetComponentsInChildren<CarRocket>()) {
+        std::vector<Vec3> corners;
         for (const Vec3& corner : rocket->GetComponent<MeshRenderer>()->WorldBounds().Corners())
             corners.push_back(lens.WorldToViewportPoint(corner));
+        rockets.push_back(Bounds::Around(corners));
     }
-    return Bounds::Around(corners);
+    return rockets;
 }
 
-// Every car, every set, and between them the narrowest and the widest windows.
+// Every car and every set, each seen in the narrowest, the squarest and the widest windows once the camera has settled:
+// the rule gives one pose for all of them.
 TEST_F(ShopTest, EveryRocketRevealFillsTheFrameWithTheRocketsWholeOnTheCar) {
-    const Vec2i sizes[] = {{540, 960}, {540, 1260}, {1280, 720}};
+    const Vec2i sizes[] = {{540, 960}, {540, 1260}, {768, 1024}, {1280, 720}};
     const std::vector<LevelEntry> levels = ListLevels();
-    for (size_t level = 0; level < levels.size(); ++level) {
-        Boot(levels[level].Save());
+    for (const LevelEntry& level : levels) {
+        Boot(level.Save());
         const Car& car = *GameManager::Instance()->car;
         for (size_t set = 0; set < car.rocketSets.size(); ++set) {
-            const Vec2i size = sizes[(level + set) % std::size(sizes)];
-            const std::string shot = fmt::format("{} set {} at {}x{}", levels[level].name, set + 1, size.x, size.y);
-            Observe(game->Resize(size));
+            Observe(game->Resize(sizes[0]));
             Tap("UpgradeScreen/Rocket");
             WaitForState("MajorUpgrade");
             StepSeconds(3.2f);  // through the charge, until the camera has settled on the new rockets
+            for (const Vec2i& size : sizes) {
+                const std::string shot = fmt::format("{} set {} at {}x{}", level.name, set + 1, size.x, size.y);
+                Observe(game->Resize(size));
+                const std::vector<Bounds> rockets = RocketsInView(*car.rocketSets[set]);
+                std::vector<Vec3> corners;
+                for (const Bounds& rocket : rockets) {
+                    corners.push_back(rocket.Min());
+                    corners.push_back(rocket.Max());
+                    // Each rocket reads on its own, not only the set as a whole.
+                    EXPECT_GT(std::max(rocket.Size().x, rocket.Size().y), 0.19f) << shot;
+                }
+                const Bounds all = Bounds::Around(corners);
+                EXPECT_GE(all.Min().x, 0) << shot;
+                EXPECT_LE(all.Max().x, 1) << shot;
+                EXPECT_GE(all.Min().y, 0) << shot;
+                EXPECT_LE(all.Max().y, 1) << shot;
+                EXPECT_GT(std::max(all.Size().x, all.Size().y), 0.3f) << shot;
 
-            const Bounds rockets = RocketsInView(*car.rocketSets[set]);
-            EXPECT_GE(rockets.Min().x, 0) << shot;
-            EXPECT_LE(rockets.Max().x, 1) << shot;
-            EXPECT_GE(rockets.Min().y, 0) << shot;
-            EXPECT_LE(rockets.Max().y, 1) << shot;
-            EXPECT_GT(std::max(rockets.Size().x, rockets.Size().y), 0.3f) << shot;
-            const Vec3 body = Camera::Main()->WorldToViewportPoint(car.transform().Position());
-            EXPECT_TRUE(body.x > 0.15f && body.x < 0.85f && body.y > 0.15f && body.y < 0.85f)
-                << shot << " at " << body.x << ", " << body.y;
+                const Vec3 body = Camera::Main()->WorldToViewportPoint(car.transform().Position());
+                EXPECT_TRUE(body.x > 0.15f && body.x < 0.85f && body.y > 0.15f && body.y < 0.85f)
+                    << shot << " at " << body.x << ", " << body.y;
+                // The car is seen to stand on its wheels: the bottom of the frame does not cut them off at the hubs.
+                for (const Handle<CarWheel>& wheel : car.wheels) {
+                    const Vec3 hub = Camera::Main()->WorldToViewportPoint(wheel->transform().Position());
+                    EXPECT_GT(hub.y, 0.05f) << shot;
+                }
+            }
             WaitForState("Upgrade");
         }
     }

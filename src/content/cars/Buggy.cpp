@@ -74,7 +74,8 @@ CarDesign DesignBuggy() {
                     .halfTrack = 0.94f,
                     .rearWheelWidening = 1.4f,
                     .topRocketMount = {0, 1.45f, -1.3f},
-                    .sideRocketMount = {1.12f, 0.92f, 0}};
+                    .sideRocketMount = {1.12f, 0.92f, 0},
+                    .revealsAllRocketsFromBehind = true};
     Body(buggy.BeginTier(0, "Beach buggy", {kIvory, kYellow, 0, 0.3f, 0.48f}, View::Front));
     Cage(buggy.BeginTier(1, "Roll cage", {kIvory, kPink, 5, 0.34f, 0.5f}, View::Side));
     Surfboard(buggy.BeginTier(2, "Surfboard", {kAqua, kIvory, 4, 0.38f, 0.52f, true}, View::Front));

@@ -41,6 +41,10 @@ struct CarDesign {
     float rearWheelWidening = 1;  ///< a factor
     Vec3 topRocketMount;
     Vec3 sideRocketMount;  ///< the right one
+    /// A reveal sees the rockets on top and at the sides together from behind rather than from the side: for a car
+    /// whose top rocket sits so far behind the side ones that, from the side, they would span more than a narrow
+    /// window.
+    bool revealsAllRocketsFromBehind = false;
     std::array<Tier, kTiers> tiers;
 
     /// Names a tier and answers the pen that draws its parts, finely enough to be dented.

@@ -41,12 +41,6 @@ constexpr float kFocusHeight = 0.25f;
 const CarUpgradeCameraData kTierPose{.xRot = 24, .lookXRot = 8, .distance = 2.3f};
 constexpr std::array kTierYaws = {-148.0f, -118.0f, -52.0f};
 constexpr float kFocusOnParts = 0.7f;
-/// A rocket set is seen from behind and a little to one side, looking down more steeply than the orbit's pitch, since
-/// the lens behind the rig looks up; closer for a lone rocket on the roof than for rockets at the sides, which a narrow
-/// window must hold apart.
-const CarUpgradeCameraData kRocketPose{.yRot = -28, .xRot = 14, .lookXRot = 40, .distance = 0.8f};
-constexpr float kFocusOnRockets = 0.6f;
-constexpr float kSideRocketsDistance = 2.8f;
 
 /// What sets one car's driving apart. Longer levels have cars that roll farther, since much more speed would leave no
 /// time to steer.
@@ -64,12 +58,21 @@ struct RocketSetStyle {
     float thrust;
     float topRadius;  ///< 0 for no rocket there
     float sideRadius;
+    CarUpgradeCameraData pose;  ///< of its reveal, about the set's focus
+    float focusOnRockets;       ///< of the way from the middle of the car to that of the rockets
 };
 
-constexpr std::array kRocketSets = {
-    RocketSetStyle{"Rocket", 2.5f, 3, 0.19f, 0},
-    RocketSetStyle{"Twin rockets", 3.5f, 5, 0, 0.19f},
-    RocketSetStyle{"Triple rockets", 4.5f, 7, 0.24f, 0.21f},
+// A lone rocket on the roof is seen over the tail, from close enough to fill the frame and steeply enough to keep the
+// car's wheels in a landscape window. Rockets at the sides are seen from high behind one corner: the pair then lies
+// aslant, partly across the frame's height, which every window has, so that a narrow one holds them and the whole car.
+const CarUpgradeCameraData kRoofRocketPose{.yRot = -40, .xRot = 40, .lookXRot = 50, .distance = 1.0f};
+const CarUpgradeCameraData kSideRocketsPose{.yRot = -36, .xRot = 45, .lookXRot = 25, .distance = 2.25f};
+const CarUpgradeCameraData kAllRocketsFromBehind{.xRot = 55, .lookXRot = 30, .distance = 1.8f};
+
+const std::array kRocketSets = {
+    RocketSetStyle{"Rocket", 2.5f, 3, 0.19f, 0, kRoofRocketPose, 0.6f},
+    RocketSetStyle{"Twin rockets", 3.5f, 5, 0, 0.19f, kSideRocketsPose, 1},
+    RocketSetStyle{"Triple rockets", 4.5f, 7, 0.24f, 0.21f, kSideRocketsPose, 1},
 };
 
 Handle<Material> CarMaterial(const std::string& name, float glossiness, float glow) {
@@ -298,10 +301,10 @@ CarUpgradeCameraData RocketShot(const Handle<SceneObject>& root, const CarDesign
     if (style.sideRadius > 0) {
         for (const float side : {-1.0f, 1.0f}) mounts.push_back(design.sideRocketMount * Vec3(side, 1, 1));
     }
-    CarUpgradeCameraData pose = kRocketPose;
-    if (style.sideRadius > 0) pose.distance = kSideRocketsDistance;
+    const bool fromBehind = style.topRadius > 0 && style.sideRadius > 0 && design.revealsAllRocketsFromBehind;
     const Vec3 rockets = Bounds::Around(mounts).center + kDown * kRideHeight;
-    return Shot(AddFocus(root, "RocketFocus", rockets, kFocusOnRockets), pose);
+    return Shot(AddFocus(root, "RocketFocus", rockets, style.focusOnRockets),
+                fromBehind ? kAllRocketsFromBehind : style.pose);
 }
 
 void AddRocketSets(const Handle<SceneObject>& root, Car& car, const CarDesign& design) {

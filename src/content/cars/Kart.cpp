@@ -72,7 +72,8 @@ CarDesign DesignKart() {
                    .accent = kRed,
                    .rearWheelWidening = 1.3f,
                    .topRocketMount = {0, 1.72f, -1.1f},
-                   .sideRocketMount = {1.2f, 0.85f, 0}};
+                   .sideRocketMount = {1.2f, 0.85f, 0},
+                   .revealsAllRocketsFromBehind = true};
     Body(kart.BeginTier(0, "Pedal kart", {kIvory, kRed, 0, 0.3f, 0.52f}, View::Front));
     Motor(kart.BeginTier(1, "V8 motor", {kChrome, kRed, 4, 0.34f}, View::Rear));
     SidePods(kart.BeginTier(2, "Side pods", {kGold, kDark, 5, 0.38f, 0.62f}, View::Front));
