@@ -113,14 +113,16 @@ void AddLandmarks(LevelScene& scene) {
 
 void AddFair(LevelScene& scene) {
     Avenue{{LampPost()}, {24, 610}, 22, 6.5f, 0, kOnRoad}(scene);
+    // The strings' poles stand on railed road, which keeps a stopped car, and the camera behind it, well inside
+    // them; a car that runs off an open stretch fetches up against the next bridge's head.
     Props{{
         {PumpkinLantern(), -14, 9, 140, 2},
         {PumpkinLantern(), 26, -9, -25, 2},
         {PumpkinLantern(), 30, 9, 25, 1.6f},
         {LanternString(), 44, 0, 0, 1, kOnRoad},
         {PumpkinLantern(), 272, 13, 25, 5, kOnGround, 0, true},
-        {LanternString(), 284, 0, 0, 1, kOnRoad},
-        {LanternString(), 484, 0, 0, 1, kOnRoad},
+        {LanternString(), 298, 0, 0, 1, kOnRoad},
+        {LanternString(), 568, 0, 0, 1, kOnRoad},
         {PumpkinLantern(), 606, -10.5f, -25, 3},
         {PumpkinLantern(), 606, 10.5f, 25, 3},
     }}(scene);
