@@ -3,9 +3,12 @@
 #include "dorvan/paths/VertexPath.h"
 #include "e2e/GameTest.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/MeshRenderer.h"
+#include "engine/scene/SceneManager.h"
 #include "game/run/FlagPole.h"
 #include "game/run/GameManager.h"
 #include "game/run/Level.h"
+#include "rendering/scenery/AsteroidBelt.h"
 #include "track/Track.h"
 
 namespace vantrel {
@@ -52,19 +55,32 @@ TEST_F(HazardTest, SteeringOffAnOpenStretchEndsTheRunInTheSeaTheRiverOrTheVoid) 
     }
 }
 
-TEST_F(HazardTest, ACarFlungOffTheStarwaysOpenBendLeavesTheFlagBesideTheRoadWithTheCameraAboveIt) {
-    // The fastest cars of the level, steered off the outside of the bend where casual players lose them.
-    Boot(LevelEntry{"Starway", 1, 2}.Save(24));
-    Launch();
-    ASSERT_NO_FATAL_FAILURE(SwerveOffAt(262));
-    StepSeconds(2);  // the camera has come to rest behind the flag
+TEST_F(HazardTest, ACarFlungOffTheStarwaysOpenStretchesLeavesTheFlagBesideTheRoadWithTheCameraAboveIt) {
+    // The fastest cars of the level, steered off the outside of the open bend where casual players lose them, and off
+    // the second open stretch, where they end beside the road ahead.
+    const LevelEntry starway{"Starway", 1, 2};
+    Boot(starway.Save(24));
+    for (const float swerveAt : {262.0f, 470.0f}) {
+        SCOPED_TRACE(swerveAt);
+        SkipTo(starway.Save(24));
+        Launch();
+        ASSERT_NO_FATAL_FAILURE(SwerveOffAt(swerveAt));
+        StepSeconds(2);  // the camera has come to rest behind the flag
 
-    const GameManager& manager = *GameManager::Instance();
-    const Vec3 flag = manager.flagPole->transform().Position();
-    const Vec3 road = manager.level->track->pathContainer->path()->GetClosestPointOnPath(flag);
-    EXPECT_GT(flag.y, road.y - 2);
-    // From below the road's level, the camera would look up at its underside across the frame.
-    EXPECT_GT(Camera::Main()->transform().Position().y, road.y);
+        const GameManager& manager = *GameManager::Instance();
+        const Vec3 flag = manager.flagPole->transform().Position();
+        const Vec3 road = manager.level->track->pathContainer->path()->GetClosestPointOnPath(flag);
+        EXPECT_GT(flag.y, road.y - 2);
+        // From below the road's level, the camera would look up at its underside across the frame.
+        EXPECT_GT(Camera::Main()->transform().Position().y, road.y);
+        // Rocks about the flag would bury the sight of a car that left the road for open space.
+        float nearestRock = kInfinity;
+        for (const Handle<AsteroidBelt>& belt : SceneManager::FindAll<AsteroidBelt>()) {
+            for (const Handle<MeshRenderer>& rock : belt->object().GetComponentsInChildren<MeshRenderer>())
+                nearestRock = std::min(nearestRock, Distance(rock->transform().Position(), flag));
+        }
+        EXPECT_GT(nearestRock, 25);
+    }
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ void LevelDescriptions::StarwayScenery(LevelScene& scene) {
     Sights()(scene);
     Beacons()(scene);
     Asteroids{.z = 232, .length = 50, .count = 48, .rock = kLilac, .crystal = kCyan}(scene);
-    Asteroids{.z = 585, .length = 100, .count = 96, .rock = Color::Hex(0xE8A088), .crystal = kMagenta}(scene);
+    Asteroids{.z = 462, .length = 36, .count = 34, .rock = Color::Hex(0xE8A088), .crystal = kMagenta}(scene);
     Motes{Motes::Kind::Stardust, kCyan, kWhite}(scene);
 }
 
